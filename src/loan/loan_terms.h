@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace loan {
+
+// The main window's working record of loan figures. The text fields are the
+// real store: every command reads them afresh, so a figure here is only what
+// the last command read or computed, kept for the command that is running.
+struct LoanTerms {
+    double CalculatedPayment = 0;
+    double PaymentAmount = 0;
+    double Principal = 0;
+    double InterestRate = 0; // percent a year: 7.5 means 7.5 %
+    double Balloon = 0;
+    double ExtraPrincipal = 0;
+    double WorkingRate = 0; // a fraction; each solver says per what period
+    std::int16_t NumberOfPayments = 0;
+    std::int16_t ClearAnswer = 0; // 6 Yes, 7 No
+
+    // Every computation works with monthly payments and money in cents.
+    std::int16_t PaymentsPerYear = 12;
+    std::int16_t DecimalPlaces = 2;
+};
+
+} // namespace loan

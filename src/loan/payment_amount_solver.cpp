@@ -1,0 +1,75 @@
+#include "payment_amount_solver.h"
+
+#include "rules.h"
+
+#include <cmath>
+
+namespace loan {
+
+namespace {
+
+double monthlyRate(double ratePercent, const LoanTerms& constants)
+{
+    // The divisor is the whole number PaymentsPerYear × 100 (1200).
+    const auto divisor = static_cast<std::int16_t>(constants.PaymentsPerYear * 100);
+    return ratePercent / static_cast<double>(divisor);
+}
+
+} // namespace
+
+std::optional<double> annuityPayment(double principal, double ratePercent, int payments,
+                                     const LoanTerms& constants)
+{
+    double payment = 0;
+    if (ratePercent > 0) {
+        const double i = monthlyRate(ratePercent, constants);
+        const double a = i * principal;
+        const double g = std::pow(i + 1, static_cast<double>(payments));
+        const double d = 1 - 1 / g;
+        if (d == 0)
+            return std::nullopt;
+        payment = RoundToPlaces(a / d, constants.DecimalPlaces);
+    } else {
+        // A negative rate repays the loan in n equal parts without interest.
+        payment = principal / payments;
+    }
+    if (!std::isfinite(payment))
+        return std::nullopt;
+    return payment;
+}
+
+Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms)
+{
+    fields.balloon.clear();
+    ZeroIfEmpty(fields.numberOfPayments);
+    ZeroIfEmpty(fields.principal);
+    ZeroIfEmpty(fields.interestRate);
+
+    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
+        return read;
+    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
+        return read;
+    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
+        !read.ok())
+        return read;
+
+    if (terms.InterestRate == 0)
+        return fail(Notice::InterestRateZero);
+    if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
+        return range;
+
+    terms.WorkingRate = monthlyRate(terms.InterestRate, terms);
+    const auto payment =
+        annuityPayment(terms.Principal, terms.InterestRate, terms.NumberOfPayments, terms);
+    if (!payment || !ToCents(*payment))
+        return fail(Notice::OutOfRange);
+
+    terms.CalculatedPayment = *payment;
+    terms.PaymentAmount = terms.CalculatedPayment;
+    fields.paymentAmount = FormatAmount(terms.PaymentAmount);
+    fields.scheduleEnabled = true;
+    ReformatField(fields.principal);
+    return {};
+}
+
+} // namespace loan

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the Schedule command yields for the window: the rows of the schedule
+// grid and the one-row loan summary, as plain figures. The Qt models format
+// them (currency, percent, dates) at the edge.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace schedule {
+
+struct ScheduleRow {
+    int period = 0;
+    std::chrono::year_month_day date;
+    // The eight figures as the grid shows them: the rate rounded to six
+    // decimals, the money rounded to the cent.
+    double interestRate = 0;
+    double principal = 0;
+    double payment = 0;
+    double appliedPrincipal = 0;
+    double appliedInterest = 0;
+    double totalInterest = 0;
+    double totalPrincipal = 0;
+    double totalExtra = 0;
+
+    bool isZero() const
+    {
+        return interestRate == 0 && principal == 0 && payment == 0 && appliedPrincipal == 0
+            && appliedInterest == 0 && totalInterest == 0 && totalPrincipal == 0
+            && totalExtra == 0;
+    }
+};
+
+struct LoanSummary {
+    std::string numberOfPayments; // the field's text, unchanged
+    double interestRate = 0;      // percent a year, as the field reads
+    double principal = 0;
+    double paymentAmount = 0;
+    std::chrono::year_month_day startDate;
+    double extraPrincipal = 0;
+    double interestSaved = 0;
+    int paymentsSaved = 0;
+};
+
+struct ScheduleResult {
+    std::vector<ScheduleRow> rows;
+    LoanSummary summary;
+};
+
+} // namespace schedule
