@@ -1,0 +1,366 @@
+#include "amortization_window.h"
+
+#include "grid_setup.h"
+#include "numeric_field.h"
+#include "twips.h"
+
+#include "loan/balloon_solver.h"
+#include "loan/interest_rate_solver.h"
+#include "loan/number_of_payments_solver.h"
+#include "loan/payment_amount_solver.h"
+#include "loan/principal_solver.h"
+#include "print/print_command.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Quorvane Amortization Calculator");
+
+QGroupBox* frame(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, QRect geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    return place(new QPushButton(caption, parent), name, geometry);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    return place(new QLabel(caption, parent), name, geometry);
+}
+
+NumericField* inputField(QWidget* parent, const char* name, NumericField::Accepts accepts,
+                         QRect geometry)
+{
+    return place(new NumericField(accepts, parent), name, geometry);
+}
+
+// Result fields show what a command computed; the user may select and copy
+// the text but not edit it. They wear the menu bar's colour.
+QLineEdit* resultField(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* field = place(new QLineEdit(parent), name, geometry);
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QApplication::palette("QMenuBar").color(QPalette::Window));
+    field->setPalette(palette);
+    return field;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* picker = place(new QDateEdit(QDate::currentDate(), parent), name, geometry);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    return picker;
+}
+
+std::string toStd(const QString& text)
+{
+    return text.toStdString();
+}
+
+void setTextIfChanged(QLineEdit* field, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (field->text() != value)
+        field->setText(value);
+}
+
+} // namespace
+
+AmortizationWindow::AmortizationWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmAmortization"));
+    setWindowTitle(ProgramTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+
+    createControls();
+    createGrids();
+    createMenus();
+    setTabOrder();
+    createEngine();
+
+    // The controls keep their places whatever the window's size.
+    const QSize client(twipsToPixels(11655), twipsToPixels(6855));
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    txtNumberOfPayments->setFocus();
+}
+
+AmortizationWindow::~AmortizationWindow() = default;
+
+void AmortizationWindow::createControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    auto* fraValues = frame(client, "fraValues", twipsRect(120, 120, 3975, 3495));
+    btnNumberOfPayments = button(fraValues, "btnNumberOfPayments", tr("Number of Payments"),
+                                 twipsRect(240, 360, 1695, 495));
+    txtNumberOfPayments = inputField(fraValues, "txtNumberOfPayments",
+                                     NumericField::Accepts::Digits, twipsRect(2280, 480, 1215, 285));
+    btnInterestRate = button(fraValues, "btnInterestRate", tr("Interest Rate"),
+                             twipsRect(240, 960, 1695, 495));
+    txtInterestRate = inputField(fraValues, "txtInterestRate",
+                                 NumericField::Accepts::DigitsAndPoint,
+                                 twipsRect(2280, 1080, 1215, 285));
+    btnPrincipal = button(fraValues, "btnPrincipal", tr("Principal"),
+                          twipsRect(240, 1560, 1695, 495));
+    txtPrincipal = inputField(fraValues, "txtPrincipal", NumericField::Accepts::DigitsAndPoint,
+                              twipsRect(2280, 1680, 1215, 285));
+    btnPaymentAmount = button(fraValues, "btnPaymentAmount", tr("Payment Amount"),
+                              twipsRect(240, 2160, 1695, 495));
+    txtPaymentAmount = inputField(fraValues, "txtPaymentAmount",
+                                  NumericField::Accepts::DigitsAndPoint,
+                                  twipsRect(2280, 2280, 1215, 285));
+    btnBalloon = button(fraValues, "btnBalloon", tr("Balloon"), twipsRect(240, 2760, 1695, 495));
+    txtBalloon = resultField(fraValues, "txtBalloon", twipsRect(2280, 2880, 1215, 285));
+
+    auto* fraMoreInfo = frame(client, "fraMoreInfo", twipsRect(4320, 120, 3615, 3495));
+    label(fraMoreInfo, "Label1", tr("Start Date:"), twipsRect(360, 480, 855, 255));
+    dtpStartDate = datePicker(fraMoreInfo, "dtpStartDate", twipsRect(1920, 360, 1215, 375));
+    label(fraMoreInfo, "Label2", tr("Extra Principal:"), twipsRect(360, 1080, 1215, 255));
+    txtExtra = inputField(fraMoreInfo, "txtExtra", NumericField::Accepts::DigitsAndPoint,
+                          twipsRect(1920, 1080, 1215, 285));
+    label(fraMoreInfo, "Label3", tr("Interest Saved:"), twipsRect(360, 1680, 1095, 255));
+    txtInterestSaved = resultField(fraMoreInfo, "txtInterestSaved",
+                                   twipsRect(1920, 1680, 1215, 285));
+    label(fraMoreInfo, "Label4", tr("Payments Saved:"), twipsRect(360, 2280, 1335, 255));
+    txtPaymentsSaved = resultField(fraMoreInfo, "txtPaymentsSaved",
+                                   twipsRect(1920, 2280, 1215, 285));
+    btnSchedule = button(fraMoreInfo, "btnSchedule", tr("Schedule"),
+                         twipsRect(1200, 2760, 1335, 495));
+    // Holds the running date between schedule rows; never shown.
+    dtpScheduleDate = datePicker(fraMoreInfo, "dtpScheduleDate", twipsRect(2880, 3000, 495, 375));
+    dtpScheduleDate->setVisible(false);
+
+    auto* fraButtons = frame(client, "fraButtons", twipsRect(8160, 120, 3375, 3495));
+    btnClear = button(fraButtons, "btnClear", tr("Clear"), twipsRect(1080, 600, 1215, 495));
+    btnPrint = button(fraButtons, "btnPrint", tr("Print"), twipsRect(1080, 1440, 1215, 495));
+    btnExit = button(fraButtons, "btnExit", tr("Exit"), twipsRect(1080, 2280, 1215, 495));
+
+    auto* fraSchedule = frame(client, "fraSchedule", twipsRect(120, 3720, 11415, 3015));
+    mfgSchedule = place(new QTableView(fraSchedule), "mfgSchedule",
+                        twipsRect(240, 240, 11025, 2655));
+
+    // Below the client area and never shown: printing draws them on each page.
+    mfgHeader = place(new QTableView(client), "mfgHeader", twipsRect(360, 6960, 10680, 615));
+    mfgHeader->setVisible(false);
+    picLogo = place(new QLabel(client), "picLogo", twipsRect(360, 7920, 8705, 1150));
+    picLogo->setVisible(false);
+
+    connect(btnNumberOfPayments, &QPushButton::clicked, this,
+            &AmortizationWindow::btnNumberOfPayments_Click);
+    connect(btnInterestRate, &QPushButton::clicked, this, &AmortizationWindow::btnInterestRate_Click);
+    connect(btnPrincipal, &QPushButton::clicked, this, &AmortizationWindow::btnPrincipal_Click);
+    connect(btnPaymentAmount, &QPushButton::clicked, this,
+            &AmortizationWindow::btnPaymentAmount_Click);
+    connect(btnBalloon, &QPushButton::clicked, this, &AmortizationWindow::btnBalloon_Click);
+    connect(btnSchedule, &QPushButton::clicked, this, &AmortizationWindow::btnSchedule_Click);
+    connect(btnClear, &QPushButton::clicked, this, &AmortizationWindow::btnClear_Click);
+    connect(btnPrint, &QPushButton::clicked, this, &AmortizationWindow::btnPrint_Click);
+    connect(btnExit, &QPushButton::clicked, this, &AmortizationWindow::btnExit_Click);
+}
+
+void AmortizationWindow::createMenus()
+{
+    struct Item {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut;
+        void (AmortizationWindow::*handler)();
+    };
+    // Each File item runs its button's handler; Schedule does so even while
+    // the button is disabled.
+    const Item fileItems[] = {
+        {"mnuNumberOfPayments", tr("&Number of Payments"), {}, &AmortizationWindow::btnNumberOfPayments_Click},
+        {"mnuInterestRate", tr("&Interest Rate"), {}, &AmortizationWindow::btnInterestRate_Click},
+        {"mnuPrincipal", tr("P&rincipal"), {}, &AmortizationWindow::btnPrincipal_Click},
+        {"mnuPaymentAmount", tr("Payment &Amount"), {}, &AmortizationWindow::btnPaymentAmount_Click},
+        {"mnuBalloon", tr("&Balloon"), {}, &AmortizationWindow::btnBalloon_Click},
+        {"mnuSpacer1", {}, {}, nullptr},
+        {"mnuSchedule", tr("&Schedule"), {}, &AmortizationWindow::btnSchedule_Click},
+        {"mnuSpacer2", {}, {}, nullptr},
+        {"mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click},
+        {"mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &AmortizationWindow::btnPrint_Click},
+        {"mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click},
+    };
+    const Item helpItems[] = {
+        {"mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1), &AmortizationWindow::mnuContents_Click},
+        {"mnuIndex", tr("&Index"), {}, &AmortizationWindow::mnuIndex_Click},
+        {"mnuQuorvane", tr("Quorvane Software on the Web..."), {}, &AmortizationWindow::mnuQuorvane_Click},
+        {"mnuAbout", tr("&About..."), {}, &AmortizationWindow::mnuAbout_Click},
+    };
+
+    const auto fill = [this](QMenu* menu, const auto& items) {
+        for (const Item& item : items) {
+            QAction* action = item.handler ? menu->addAction(item.caption) : menu->addSeparator();
+            action->setObjectName(QLatin1String(item.name));
+            if (!item.shortcut.isEmpty()) {
+                action->setShortcut(item.shortcut);
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
+            if (item.handler)
+                connect(action, &QAction::triggered, this, item.handler);
+        }
+    };
+
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    fill(mnuFile, fileItems);
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    fill(mnuHelp, helpItems);
+}
+
+void AmortizationWindow::setTabOrder()
+{
+    const QList<QWidget*> order{
+        txtNumberOfPayments, txtInterestRate, txtPrincipal, txtPaymentAmount,
+        btnNumberOfPayments, btnInterestRate, btnPrincipal, btnPaymentAmount, btnBalloon,
+        dtpStartDate, txtExtra, btnSchedule, btnClear, btnPrint, btnExit, mfgSchedule,
+        txtBalloon, txtInterestSaved, txtPaymentsSaved,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void AmortizationWindow::ShowNotice(QWidget* parent, const QString& text)
+{
+    QMessageBox notice(QMessageBox::Information, ProgramTitle, text, QMessageBox::Ok, parent);
+    notice.exec();
+}
+
+loan::LoanFields AmortizationWindow::readFields() const
+{
+    loan::LoanFields fields;
+    fields.numberOfPayments = toStd(txtNumberOfPayments->text());
+    fields.interestRate = toStd(txtInterestRate->text());
+    fields.principal = toStd(txtPrincipal->text());
+    fields.paymentAmount = toStd(txtPaymentAmount->text());
+    fields.balloon = toStd(txtBalloon->text());
+    fields.extra = toStd(txtExtra->text());
+    fields.interestSaved = toStd(txtInterestSaved->text());
+    fields.paymentsSaved = toStd(txtPaymentsSaved->text());
+    fields.scheduleEnabled = btnSchedule->isEnabled();
+    return fields;
+}
+
+void AmortizationWindow::writeFields(const loan::LoanFields& fields)
+{
+    setTextIfChanged(txtNumberOfPayments, fields.numberOfPayments);
+    setTextIfChanged(txtInterestRate, fields.interestRate);
+    setTextIfChanged(txtPrincipal, fields.principal);
+    setTextIfChanged(txtPaymentAmount, fields.paymentAmount);
+    setTextIfChanged(txtBalloon, fields.balloon);
+    setTextIfChanged(txtExtra, fields.extra);
+    setTextIfChanged(txtInterestSaved, fields.interestSaved);
+    setTextIfChanged(txtPaymentsSaved, fields.paymentsSaved);
+    btnSchedule->setEnabled(fields.scheduleEnabled);
+}
+
+void AmortizationWindow::runCommand(Command command)
+{
+    loan::LoanFields fields = readFields();
+    const loan::Outcome outcome = command(fields, terms_);
+    // Also on a notice: what the command did before it stopped (fields set
+    // to "0", a cleared Balloon field) stays, as the user expects to see.
+    writeFields(fields);
+    showOutcome(outcome);
+}
+
+void AmortizationWindow::showOutcome(loan::Outcome outcome)
+{
+    if (!outcome.ok())
+        ShowNotice(this, QString::fromStdString(loan::noticeText(outcome)));
+}
+
+void AmortizationWindow::btnNumberOfPayments_Click()
+{
+    runCommand(&loan::solveNumberOfPayments);
+}
+
+void AmortizationWindow::btnInterestRate_Click()
+{
+    runCommand(&loan::solveInterestRate);
+}
+
+void AmortizationWindow::btnPrincipal_Click()
+{
+    runCommand(&loan::solvePrincipal);
+}
+
+void AmortizationWindow::btnPaymentAmount_Click()
+{
+    runCommand(&loan::solvePaymentAmount);
+}
+
+void AmortizationWindow::btnBalloon_Click()
+{
+    runCommand(&loan::solveBalloon);
+}
+
+void AmortizationWindow::btnPrint_Click()
+{
+    showOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader));
+}
+
+void AmortizationWindow::btnClear_Click()
+{
+    QMessageBox question(QMessageBox::NoIcon, ProgramTitle,
+                         tr("Are you sure you want to clear all fields?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    terms_.ClearAnswer = question.exec() == QMessageBox::Yes ? 6 : 7;
+    if (terms_.ClearAnswer == 7)
+        return;
+
+    for (QLineEdit* field : {static_cast<QLineEdit*>(txtNumberOfPayments),
+                             static_cast<QLineEdit*>(txtInterestRate),
+                             static_cast<QLineEdit*>(txtPrincipal),
+                             static_cast<QLineEdit*>(txtPaymentAmount), txtBalloon,
+                             static_cast<QLineEdit*>(txtExtra), txtInterestSaved, txtPaymentsSaved})
+        field->clear();
+    clearSchedule();
+    btnSchedule->setEnabled(true);
+}
+
+void AmortizationWindow::btnExit_Click()
+{
+    // Ends the program at once: no question, nothing saved, no other window
+    // (the help viewer, say) gets a say.
+    QCoreApplication::exit(0);
+}
+
+void AmortizationWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::exit(0);
+}

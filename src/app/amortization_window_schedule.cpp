@@ -1,0 +1,69 @@
+// The schedule half of the main window: the engine, the two grids and the
+// Schedule command.
+
+#include "amortization_window.h"
+
+#include "grid_setup.h"
+
+#include "schedule/amortization_engine.h"
+#include "schedule/locale_format.h"
+#include "schedule/schedule_command.h"
+#include "schedule/schedule_model.h"
+#include "schedule/summary_model.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+std::chrono::year_month_day toYmd(QDate date)
+{
+    return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                       std::chrono::month{static_cast<unsigned>(date.month())},
+                                       std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+} // namespace
+
+void AmortizationWindow::createEngine()
+{
+    engine_ = std::make_unique<schedule::AmortizationEngine>();
+}
+
+void AmortizationWindow::createGrids()
+{
+    scheduleModel_ = new schedule::ScheduleModel(this);
+    summaryModel_ = new schedule::SummaryModel(this);
+    setUpGrid(*mfgSchedule, *scheduleModel_, schedule::ScheduleColumns);
+    setUpGrid(*mfgHeader, *summaryModel_, schedule::SummaryColumns);
+}
+
+void AmortizationWindow::clearSchedule()
+{
+    scheduleModel_->clear();
+}
+
+void AmortizationWindow::btnSchedule_Click()
+{
+    loan::LoanFields fields = readFields();
+    schedule::ScheduleResult result;
+    const loan::Outcome outcome =
+        schedule::runSchedule(fields, terms_, *engine_, toYmd(dtpStartDate->date()), result);
+    writeFields(fields);
+    if (!outcome.ok()) {
+        showOutcome(outcome);
+        return;
+    }
+
+    // Let the fields repaint before the rows arrive, but run no click or key
+    // in between: another command now would pull the schedule apart.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    dtpScheduleDate->setDate(dtpStartDate->date().addMonths(static_cast<int>(result.rows.size())));
+    txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
+    txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
+    summaryModel_->setSummary(result.summary);
+    scheduleModel_->setRows(std::move(result.rows));
+}
