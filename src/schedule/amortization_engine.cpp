@@ -1,0 +1,324 @@
+#include "amortization_engine.h"
+
+#include "loan/loan_terms.h"
+#include "loan/payment_amount_solver.h"
+#include "loan/rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace schedule {
+
+namespace {
+
+using Int128 = __int128;
+
+// Every figure stays within the cents a double holds exactly, so that the
+// doubles the period operations return are the cents the engine booked.
+constexpr std::int64_t MaxCents = std::int64_t{1} << 53;
+
+constexpr int MaxPaymentsPerYear = 12;
+constexpr std::int64_t MaxRateNumerator = 1'000'000'000'000'000'000; // 10^18 % a year
+constexpr int MaxPeriods = 1200;
+
+bool inRange(std::int64_t cents) { return cents >= -MaxCents && cents <= MaxCents; }
+
+Int128 floorDiv(Int128 a, Int128 b) // b > 0
+{
+    Int128 q = a / b;
+    if (a % b != 0 && a < 0)
+        --q;
+    return q;
+}
+
+Int128 powerOfTen(int exponent)
+{
+    Int128 p = 1;
+    while (exponent-- > 0)
+        p *= 10;
+    return p;
+}
+
+// A period's interest on a balance: balance × num ÷ den cents, rounded to the
+// cent with halves up. The rate is the exact decimal the user typed, not the
+// binary double nearest to it, so 25.00 at 6 % is exactly 12.5 cents and is
+// charged as 13.
+struct PeriodRate {
+    Int128 num = 0;
+    Int128 den = 1;
+
+    // nullopt when the interest leaves the range of exact cents.
+    std::optional<std::int64_t> interest(std::int64_t balance) const
+    {
+        const Int128 cents = floorDiv(2 * Int128{balance} * num + den, 2 * den);
+        if (cents < -MaxCents || cents > MaxCents)
+            return std::nullopt;
+        return static_cast<std::int64_t>(cents);
+    }
+};
+
+// The rate in percent a year as an exact fraction per period, from the
+// shortest decimal text that reads back as the double (7.5 -> 75/10).
+std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYear)
+{
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, annualRatePercent,
+                                   std::chars_format::scientific);
+    if (ec != std::errc())
+        return std::nullopt;
+
+    // d.ddde±XX: the digits as a whole number and the power of ten to scale it by.
+    std::int64_t mantissa = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            inFraction = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + (*p - '0');
+        if (inFraction)
+            ++fractionDigits;
+    }
+    int exponent = 0;
+    if (p != end)
+        exponent = std::atoi(p + 1);
+    exponent -= fractionDigits;
+    if (negative)
+        mantissa = -mantissa;
+
+    PeriodRate rate;
+    const Int128 perYearInCents = Int128{100} * paymentsPerYear;
+    if (exponent >= 0) {
+        // Beyond 10^18 % a year no balance keeps a cent of precision.
+        if (exponent > 18)
+            return std::nullopt;
+        rate.num = Int128{mantissa} * powerOfTen(exponent);
+        if (rate.num > MaxRateNumerator || rate.num < -MaxRateNumerator)
+            return std::nullopt;
+        rate.den = perYearInCents;
+    } else if (exponent >= -32) {
+        rate.num = mantissa;
+        rate.den = powerOfTen(-exponent) * perYearInCents;
+    } else {
+        // So small a rate is less than half a cent on any balance in range.
+        rate.num = 0;
+        rate.den = perYearInCents;
+    }
+    return rate;
+}
+
+struct Sums {
+    std::int64_t totalInterest = 0;
+};
+
+// One pass through the loan. Appends the paid periods to `out` when given.
+// False when a figure leaves the range of exact cents.
+template <typename Period>
+bool amortize(std::int64_t principal, std::int64_t extra, std::int64_t regularPayment,
+              const PeriodRate& rate, int periods, std::vector<Period>* out, Sums& sums)
+{
+    // A negative principal is a loan in the other direction: compare amounts
+    // along the loan's sign so that "owed" and "paid off" keep their meaning.
+    const std::int64_t sign = principal < 0 ? -1 : 1;
+    // Extra principal against the loan's direction would lend more; it is not paid.
+    const std::int64_t extraAlong = std::max<std::int64_t>(sign * extra, 0);
+
+    std::int64_t balance = principal;
+    std::int64_t totalInterest = 0, totalPrincipal = 0, totalExtra = 0;
+    for (int k = 1; k <= periods; ++k) {
+        const auto periodInterest = rate.interest(balance);
+        if (!periodInterest)
+            return false;
+        const std::int64_t interest = *periodInterest;
+        const std::int64_t owed = balance + interest;
+        if (!inRange(owed))
+            return false;
+
+        Period period;
+        period.appliedInterest = interest;
+        std::int64_t paidExtra = 0;
+        if (k == periods || sign * regularPayment >= sign * owed) {
+            // The last payment clears the balance with its interest.
+            period.payment = owed;
+            period.appliedPrincipal = balance;
+            balance = 0;
+        } else {
+            period.payment = regularPayment;
+            period.appliedPrincipal = regularPayment - interest;
+            balance -= period.appliedPrincipal;
+            paidExtra = sign * std::min(extraAlong, sign * balance);
+            balance -= paidExtra;
+        }
+
+        totalInterest += interest;
+        totalPrincipal += period.appliedPrincipal;
+        totalExtra += paidExtra;
+        if (!inRange(balance) || !inRange(period.appliedPrincipal) || !inRange(totalInterest)
+            || !inRange(totalPrincipal) || !inRange(totalExtra))
+            return false;
+
+        if (out) {
+            period.principal = balance;
+            period.totalInterest = totalInterest;
+            period.totalPrincipal = totalPrincipal;
+            period.totalExtra = totalExtra;
+            out->push_back(period);
+        }
+        if (balance == 0)
+            break;
+    }
+    sums.totalInterest = totalInterest;
+    return true;
+}
+
+std::optional<std::int64_t> exactCents(double amount)
+{
+    const auto cents = loan::ToCents(amount);
+    if (!cents || !inRange(*cents))
+        return std::nullopt;
+    return cents;
+}
+
+double money(std::int64_t cents) { return static_cast<double>(cents) / 100.0; }
+
+} // namespace
+
+void AmortizationEngine::Reset()
+{
+    periods_.clear();
+    annualRatePercent_ = 0;
+    interestSaved_ = 0;
+}
+
+EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
+                                          int paymentsPerYear, double principal,
+                                          double extraPrincipal, double zero,
+                                          int numberOfPayments)
+{
+    Reset();
+
+    if (!std::isfinite(annualRatePercent) || annualRatePercent <= -100)
+        return EngineError::RateOutOfRange;
+    if (numberOfPayments < 1 || numberOfPayments > MaxPeriods || years < 1
+        || paymentsPerYear < 1 || paymentsPerYear > MaxPaymentsPerYear
+        || years * paymentsPerYear != numberOfPayments)
+        return EngineError::PaymentCountOutOfRange;
+    if (zero != 0)
+        return EngineError::NonZeroFutureValue;
+
+    const auto principalCents = exactCents(principal);
+    const auto extraCents = exactCents(extraPrincipal);
+    if (!principalCents || !extraCents)
+        return EngineError::AmountOutOfRange;
+
+    const auto rate = periodRate(annualRatePercent, paymentsPerYear);
+    if (!rate)
+        return EngineError::RateOutOfRange;
+
+    loan::LoanTerms constants;
+    constants.PaymentsPerYear = static_cast<std::int16_t>(paymentsPerYear);
+    const auto payment = loan::annuityPayment(principal, annualRatePercent, numberOfPayments,
+                                              constants);
+    if (!payment)
+        return EngineError::PaymentUnavailable;
+    const auto paymentCents = exactCents(*payment);
+    if (!paymentCents)
+        return EngineError::BalanceOverflow;
+
+    std::vector<Period> periods;
+    periods.reserve(static_cast<std::size_t>(numberOfPayments));
+    Sums withExtra, withoutExtra;
+    if (!amortize(*principalCents, *extraCents, *paymentCents, *rate, numberOfPayments,
+                  &periods, withExtra))
+        return EngineError::BalanceOverflow;
+    if (*extraCents == 0) {
+        withoutExtra = withExtra;
+    } else if (!amortize<Period>(*principalCents, 0, *paymentCents, *rate, numberOfPayments,
+                                 nullptr, withoutExtra)) {
+        return EngineError::BalanceOverflow;
+    }
+
+    periods_ = std::move(periods);
+    annualRatePercent_ = annualRatePercent;
+    interestSaved_ = withoutExtra.totalInterest - withExtra.totalInterest;
+    return EngineError::None;
+}
+
+const AmortizationEngine::Period* AmortizationEngine::find(double period) const
+{
+    // Written so that NaN fails as well.
+    if (!(period >= 1 && period <= static_cast<double>(periods_.size())))
+        return nullptr;
+    if (period != std::floor(period))
+        return nullptr;
+    return &periods_[static_cast<std::size_t>(period) - 1];
+}
+
+double AmortizationEngine::PeriodTotalPrincipal(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->totalPrincipal) : 0;
+}
+
+double AmortizationEngine::PeriodTotalExtra(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->totalExtra) : 0;
+}
+
+double AmortizationEngine::PeriodTotalInterest(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->totalInterest) : 0;
+}
+
+double AmortizationEngine::PeriodAppliedInterest(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->appliedInterest) : 0;
+}
+
+double AmortizationEngine::PeriodAppliedPrincipal(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->appliedPrincipal) : 0;
+}
+
+double AmortizationEngine::PeriodPayment(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->payment) : 0;
+}
+
+double AmortizationEngine::PeriodInterestRate(double period) const
+{
+    return find(period) ? annualRatePercent_ : 0;
+}
+
+double AmortizationEngine::PeriodPrincipal(double period) const
+{
+    const Period* p = find(period);
+    return p ? money(p->principal) : 0;
+}
+
+double AmortizationEngine::InterestSaved() const { return money(interestSaved_); }
+
+int AmortizationEngine::CorrectedDay(std::chrono::year_month_day rowDate,
+                                     std::chrono::day startDay)
+{
+    using namespace std::chrono;
+    if (!rowDate.year().ok() || !rowDate.month().ok())
+        return static_cast<int>(static_cast<unsigned>(startDay));
+    const day last = year_month_day_last(rowDate.year(), month_day_last(rowDate.month())).day();
+    return static_cast<int>(static_cast<unsigned>(std::min(startDay, last)));
+}
+
+} // namespace schedule
