@@ -46,6 +46,9 @@ struct LoanSummary {
 struct ScheduleResult {
     std::vector<ScheduleRow> rows;
     LoanSummary summary;
+    // The running row date once more stepped past the last row: the date the
+    // row after the schedule would fall on.
+    std::chrono::year_month_day dateAfterLastRow;
 };
 
 } // namespace schedule
