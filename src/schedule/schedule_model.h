@@ -1,0 +1,38 @@
+#pragma once
+
+// The schedule grid's model: one row per payment over the plain rows the
+// Schedule command yields. It formats at the edge (locale currency, short
+// dates) and colours the rows alternately, white and light cyan.
+
+#include "schedule_result.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace schedule {
+
+class ScheduleModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Replaces every row in one reset, however many there are.
+    void setRows(std::vector<ScheduleRow> rows);
+    void clear();
+    const std::vector<ScheduleRow>& rows() const { return rows_; }
+
+private:
+    QString displayText(const ScheduleRow& row, int column) const;
+
+    std::vector<ScheduleRow> rows_;
+};
+
+} // namespace schedule
