@@ -1,0 +1,317 @@
+// The main window as the user meets it: its layout and start state, the
+// input fields' typing rules, the Clear command, the menus and Exit.
+
+#include "dialog_answerer.h"
+#include "window_driver.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsEmptyWithTitlesAndToday();
+    void controlsSitWhereTheyBelong_data();
+    void controlsSitWhereTheyBelong();
+    void tabOrderFollowsTheFields();
+    void menuItemsHaveCaptionsAndShortcuts_data();
+    void menuItemsHaveCaptionsAndShortcuts();
+
+    void typingIsFiltered_data();
+    void typingIsFiltered();
+    void enteringAFieldSelectsItsText();
+
+    void clearAnsweredNoChangesNothing();
+    void clearAnsweredYesEmptiesTheWindow();
+
+    void fileItemsRunTheButtonsCommands();
+    void scheduleItemRunsEvenWhenButtonIsDisabled();
+    void exitEndsTheProgram();
+};
+
+void MainWindowTest::startsEmptyWithTitlesAndToday()
+{
+    WindowDriver driver;
+    QCOMPARE(driver.window.objectName(), QString("frmAmortization"));
+    QCOMPARE(driver.window.windowTitle(), QString("Quorvane Amortization Calculator"));
+
+    for (const char* name : {"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+                             "txtPaymentAmount", "txtBalloon", "txtExtra", "txtInterestSaved",
+                             "txtPaymentsSaved"})
+        QVERIFY2(driver.text(name).isEmpty(), name);
+    for (const char* name : {"txtBalloon", "txtInterestSaved", "txtPaymentsSaved"})
+        QVERIFY2(driver.field(name)->isReadOnly(), name);
+
+    QCOMPARE(driver.find<QDateEdit>("dtpStartDate")->date(), QDate::currentDate());
+    QVERIFY(driver.button("btnSchedule")->isEnabled());
+
+    auto* schedule = driver.find<QTableView>("mfgSchedule");
+    QCOMPARE(schedule->model()->rowCount(), 0);
+    QStringList titles;
+    for (int c = 0; c < schedule->model()->columnCount(); ++c)
+        titles << schedule->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(titles, QStringList({"#", "Date", "Interest Rate", "Principal", "Payment",
+                                  "Applied Principal", "Applied Interest", "Total Interest",
+                                  "Total Principal", "Total Extra"}));
+    QCOMPARE(schedule->horizontalHeader()->sectionSize(5), 1395 / 15);
+
+    auto* summary = driver.find<QTableView>("mfgHeader");
+    QCOMPARE(summary->model()->columnCount(), 8);
+    QCOMPARE(summary->model()->headerData(0, Qt::Horizontal).toString(),
+             QString("Number of Payments"));
+
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    for (const char* hidden : {"mfgHeader", "picLogo", "dtpScheduleDate"})
+        QVERIFY2(!driver.find(hidden)->isVisible(), hidden);
+    QVERIFY(schedule->isVisible());
+}
+
+void MainWindowTest::controlsSitWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("fraValues") << "fraValues" << QRect(120, 120, 3975, 3495) << "";
+    QTest::newRow("btnNumberOfPayments") << "btnNumberOfPayments" << QRect(240, 360, 1695, 495)
+                                         << "Number of Payments";
+    QTest::newRow("txtPaymentAmount") << "txtPaymentAmount" << QRect(2280, 2280, 1215, 285) << "";
+    QTest::newRow("dtpStartDate") << "dtpStartDate" << QRect(1920, 360, 1215, 375) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(360, 1080, 1215, 255) << "Extra Principal:";
+    QTest::newRow("btnSchedule") << "btnSchedule" << QRect(1200, 2760, 1335, 495) << "Schedule";
+    QTest::newRow("btnExit") << "btnExit" << QRect(1080, 2280, 1215, 495) << "Exit";
+    QTest::newRow("fraSchedule") << "fraSchedule" << QRect(120, 3720, 11415, 3015) << "";
+    QTest::newRow("mfgSchedule") << "mfgSchedule" << QRect(240, 240, 11025, 2655) << "";
+}
+
+void MainWindowTest::controlsSitWhereTheyBelong()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+
+    WindowDriver driver;
+    driver.window.resize(1200, 900); // no resize handling: nothing moves
+    QWidget* widget = driver.find(name);
+    QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
+                                       twips.height() / 15));
+    if (!caption.isEmpty())
+        QCOMPARE(widget->property("text").toString(), caption);
+}
+
+void MainWindowTest::tabOrderFollowsTheFields()
+{
+    WindowDriver driver;
+    const QStringList expected{"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+                               "txtPaymentAmount", "btnNumberOfPayments", "btnInterestRate",
+                               "btnPrincipal", "btnPaymentAmount", "btnBalloon", "dtpStartDate",
+                               "txtExtra", "btnSchedule", "btnClear", "btnPrint", "btnExit",
+                               "mfgSchedule"};
+    QWidget* widget = driver.find(expected.front());
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        widget = widget->nextInFocusChain();
+        // A date editor brings its own line edit into the chain.
+        while (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            widget = widget->nextInFocusChain();
+        QCOMPARE(widget->objectName(), expected[i]);
+    }
+}
+
+void MainWindowTest::menuItemsHaveCaptionsAndShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QTest::newRow("mnuNumberOfPayments") << "mnuNumberOfPayments" << "&Number of Payments"
+                                         << QKeySequence();
+    QTest::newRow("mnuPrincipal") << "mnuPrincipal" << "P&rincipal" << QKeySequence();
+    QTest::newRow("mnuPaymentAmount") << "mnuPaymentAmount" << "Payment &Amount" << QKeySequence();
+    QTest::newRow("mnuPrint") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P");
+    QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << QKeySequence("F3");
+    QTest::newRow("mnuContents") << "mnuContents" << "&Contents" << QKeySequence("F1");
+    QTest::newRow("mnuQuorvane") << "mnuQuorvane" << "Quorvane Software on the Web..."
+                                 << QKeySequence();
+    QTest::newRow("mnuAbout") << "mnuAbout" << "&About..." << QKeySequence();
+}
+
+void MainWindowTest::menuItemsHaveCaptionsAndShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+
+    WindowDriver driver;
+    auto* action = driver.find<QAction>(name);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+}
+
+void MainWindowTest::typingIsFiltered_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("minus is dropped") << "txtInterestRate" << "-5" << "5";
+    QTest::newRow("comma is dropped") << "txtPrincipal" << "1,000" << "1000";
+    QTest::newRow("no point in the count") << "txtNumberOfPayments" << "12.5" << "125";
+    QTest::newRow("two points pass") << "txtPrincipal" << "1.2.3" << "1.2.3";
+    QTest::newRow("letters and blanks") << "txtExtra" << "a 7b.5" << "7.5";
+    QTest::newRow("backspace edits") << "txtPaymentAmount" << "123\b4" << "124";
+}
+
+void MainWindowTest::typingIsFiltered()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    QLineEdit* edit = driver.field(field);
+    edit->setFocus();
+    for (QChar c : typed) {
+        if (c == '\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+    QCOMPARE(edit->text(), expected);
+}
+
+void MainWindowTest::enteringAFieldSelectsItsText()
+{
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    driver.setText("txtPrincipal", "250.00");
+    driver.setText("txtPaymentAmount", "99.00");
+    driver.field("txtInterestRate")->setFocus();
+
+    // Enter and the editing shortcuts do nothing; no command runs.
+    DialogAnswerer answerer;
+    QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_Return);
+    QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(answerer.texts.isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), driver.field("txtPrincipal"));
+    QCOMPARE(driver.field("txtPrincipal")->selectedText(), QString("250.00"));
+    QTest::keyClicks(driver.field("txtPrincipal"), "3");
+    QCOMPARE(driver.text("txtPrincipal"), QString("3"));
+
+    QLineEdit* payment = driver.field("txtPaymentAmount");
+    QTest::mouseClick(payment, Qt::LeftButton, {}, payment->rect().center());
+    QCOMPARE(payment->selectedText(), QString("99.00"));
+}
+
+void MainWindowTest::clearAnsweredNoChangesNothing()
+{
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtExtra", "5");
+    driver.button("btnSchedule")->setEnabled(false);
+
+    DialogAnswerer answerer(QMessageBox::No);
+    QTest::mouseClick(driver.button("btnClear"), Qt::LeftButton);
+
+    QCOMPARE(answerer.texts, QStringList{"Are you sure you want to clear all fields?"});
+    QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+    QCOMPARE(driver.text("txtNumberOfPayments"), QString("12"));
+    QCOMPARE(driver.text("txtExtra"), QString("5"));
+    QVERIFY(!driver.button("btnSchedule")->isEnabled());
+}
+
+void MainWindowTest::clearAnsweredYesEmptiesTheWindow()
+{
+    WindowDriver driver;
+    const QDate start(2026, 1, 31);
+    driver.find<QDateEdit>("dtpStartDate")->setDate(start);
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    driver.setText("txtExtra", "5");
+    DialogAnswerer answerer(QMessageBox::Yes);
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QVERIFY(answerer.texts.isEmpty());
+    auto* schedule = driver.find<QTableView>("mfgSchedule");
+    QCOMPARE(schedule->model()->rowCount(), 12);
+    driver.button("btnSchedule")->setEnabled(false);
+
+    QTest::mouseClick(driver.button("btnClear"), Qt::LeftButton);
+
+    for (const char* name : {"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+                             "txtPaymentAmount", "txtBalloon", "txtExtra", "txtInterestSaved",
+                             "txtPaymentsSaved"})
+        QVERIFY2(driver.text(name).isEmpty(), name);
+    QCOMPARE(schedule->model()->rowCount(), 0);
+    QVERIFY(driver.button("btnSchedule")->isEnabled());
+    QCOMPARE(driver.find<QDateEdit>("dtpStartDate")->date(), start);
+
+    QTest::mouseClick(driver.button("btnPrint"), Qt::LeftButton);
+    QCOMPARE(answerer.texts.last(), QString("You must create a schedule before printing."));
+}
+
+void MainWindowTest::fileItemsRunTheButtonsCommands()
+{
+    // Each File item behaves as its button: the same fields, the same notice.
+    const QStringList items{"NumberOfPayments", "InterestRate", "Principal", "PaymentAmount",
+                            "Balloon", "Schedule", "Print"};
+    for (const QString& item : items) {
+        WindowDriver byButton, byMenu;
+        DialogAnswerer answerer;
+        QTest::mouseClick(byButton.button("btn" + item), Qt::LeftButton);
+        const QStringList buttonNotices = answerer.texts;
+        answerer.texts.clear();
+        byMenu.find<QAction>("mnu" + item)->trigger();
+        QCOMPARE(answerer.texts, buttonNotices);
+        QVERIFY2(!buttonNotices.isEmpty(), qPrintable(item));
+        for (const char* name : {"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+                                 "txtPaymentAmount"})
+            QCOMPARE(byMenu.text(name), byButton.text(name));
+    }
+
+    WindowDriver driver;
+    DialogAnswerer answerer(QMessageBox::No);
+    driver.find<QAction>("mnuClear")->trigger();
+    QCOMPARE(answerer.texts, QStringList{"Are you sure you want to clear all fields?"});
+}
+
+void MainWindowTest::scheduleItemRunsEvenWhenButtonIsDisabled()
+{
+    WindowDriver driver;
+    driver.button("btnSchedule")->setEnabled(false);
+    DialogAnswerer answerer;
+    driver.find<QAction>("mnuSchedule")->trigger();
+    QCOMPARE(answerer.texts,
+             QStringList{"Schedule cannot be calculated without Number Of Payments, Interest "
+                         "Rate, and Principal."});
+}
+
+void MainWindowTest::exitEndsTheProgram()
+{
+    const auto endsTheLoop = [](const std::function<void(WindowDriver&)>& act) {
+        WindowDriver driver;
+        driver.window.show();
+        QEventLoop loop;
+        bool ended = false;
+        QTimer::singleShot(0, [&] { act(driver); });
+        QTimer::singleShot(2000, &loop, [&] { loop.exit(1); });
+        ended = loop.exec() == 0;
+        return ended;
+    };
+    QVERIFY(endsTheLoop([](WindowDriver& d) { QTest::mouseClick(d.button("btnExit"), Qt::LeftButton); }));
+    QVERIFY(endsTheLoop([](WindowDriver& d) { QTest::keyClick(d.field("txtPrincipal"), Qt::Key_F3); }));
+    QVERIFY(endsTheLoop([](WindowDriver& d) { d.window.close(); }));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
