@@ -10,6 +10,7 @@
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
 #include "print/print_command.h"
+#include "schedule/amortization_engine.h"
 
 #include <QAction>
 #include <QApplication>
