@@ -1,0 +1,166 @@
+// The grid models under US English settings: cell texts, colours, alignments
+// and the one-reset fill.
+
+#include "schedule/locale_format.h"
+#include "schedule/schedule_model.h"
+#include "schedule/summary_model.h"
+
+#include <QColor>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono;
+using schedule::LoanSummary;
+using schedule::ScheduleModel;
+using schedule::ScheduleRow;
+using schedule::SummaryModel;
+
+namespace {
+
+ScheduleRow row(int period)
+{
+    ScheduleRow r;
+    r.period = period;
+    r.date = 2024y / January / 31d;
+    r.interestRate = 7.5;
+    r.principal = 99925.79;
+    r.payment = 699.21;
+    r.appliedPrincipal = 74.21;
+    r.appliedInterest = 625;
+    r.totalInterest = 625;
+    r.totalPrincipal = 74.21;
+    r.totalExtra = -1.5;
+    return r;
+}
+
+Qt::Alignment alignment(const QAbstractItemModel& model, int row, int column)
+{
+    return model.data(model.index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+}
+
+} // namespace
+
+class ScheduleModelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void formats_data();
+    void formats();
+    void rateFollowsLocaleDecimalPoint();
+    void scheduleCells();
+    void setRowsIsOneReset();
+    void summaryCells();
+};
+
+void ScheduleModelsTest::formats_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("currency") << schedule::currencyText(1234567.891) << "$1,234,567.89";
+    QTest::newRow("currency, negative") << schedule::currencyText(-5) << "($5.00)";
+    QTest::newRow("percent") << schedule::percentText(0.075) << "7.50%";
+    QTest::newRow("percent, negative in parentheses") << schedule::percentText(-0.075) << "(7.50%)";
+    QTest::newRow("percent, no grouping") << schedule::percentText(12.345) << "1234.50%";
+    QTest::newRow("percent, leading zero") << schedule::percentText(0.0025) << "0.25%";
+    QTest::newRow("short date") << schedule::shortDateText(2024y / February / 29d) << "2/29/24";
+    QTest::newRow("general number") << schedule::localNumberText(7.499) << "7.499";
+}
+
+void ScheduleModelsTest::formats()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void ScheduleModelsTest::rateFollowsLocaleDecimalPoint()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = schedule::localNumberText(7.5);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(text, QStringLiteral("7,5"));
+}
+
+void ScheduleModelsTest::scheduleCells()
+{
+    ScheduleModel model;
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 10);
+    QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Applied Principal"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::AlignCenter);
+
+    model.setRows({row(1), row(2)});
+    const QStringList expected{"1",         "1/31/24",     "7.5",     "$99,925.79", "$699.21",
+                               "$74.21",    "$625.00",     "$625.00", "$74.21",     "($1.50)"};
+    for (int c = 0; c < 10; ++c)
+        QCOMPARE(model.data(model.index(0, c)).toString(), expected[c]);
+    QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("2"));
+
+    for (int c = 0; c < 10; ++c) {
+        QCOMPARE(model.data(model.index(0, c), Qt::BackgroundRole).value<QColor>(),
+                 QColor(255, 255, 255));
+        QCOMPARE(model.data(model.index(1, c), Qt::BackgroundRole).value<QColor>(),
+                 QColor(128, 255, 255));
+    }
+    QCOMPARE(alignment(model, 0, 0), Qt::AlignCenter | Qt::AlignVCenter);
+    QCOMPARE(alignment(model, 0, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 2; c < 10; ++c)
+        QCOMPARE(alignment(model, 1, c), Qt::AlignRight | Qt::AlignVCenter);
+
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void ScheduleModelsTest::setRowsIsOneReset()
+{
+    ScheduleModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    std::vector<ScheduleRow> rows;
+    for (int k = 1; k <= 1200; ++k)
+        rows.push_back(row(k));
+    model.setRows(std::move(rows));
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserts.count(), 0);
+    QCOMPARE(model.rowCount(), 1200);
+    QCOMPARE(model.rows().back().period, 1200);
+}
+
+void ScheduleModelsTest::summaryCells()
+{
+    SummaryModel model;
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.columnCount(), 8);
+    QCOMPARE(model.headerData(7, Qt::Horizontal).toString(), QStringLiteral("Payments Saved"));
+    for (int c = 0; c < 8; ++c)
+        QVERIFY(model.data(model.index(0, c)).toString().isEmpty());
+
+    LoanSummary summary;
+    summary.numberOfPayments = "360.4";
+    summary.interestRate = -7.5;
+    summary.principal = 100000;
+    summary.paymentAmount = 699.21;
+    summary.startDate = 2024y / January / 31d;
+    summary.extraPrincipal = 0;
+    summary.interestSaved = 1234.5678;
+    summary.paymentsSaved = 42;
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setSummary(summary);
+    QCOMPARE(changes.count(), 1);
+
+    const QStringList expected{"360.4",   "(7.50%)", "$100,000.00", "$699.21",
+                               "1/31/24", "$0.00",   "$1,234.57",   "42"};
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(model.data(model.index(0, c)).toString(), expected[c]);
+    for (int c : {0, 4, 7})
+        QCOMPARE(alignment(model, 0, c), Qt::AlignCenter | Qt::AlignVCenter);
+    for (int c : {1, 2, 3, 5, 6})
+        QCOMPARE(alignment(model, 0, c), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QTEST_GUILESS_MAIN(ScheduleModelsTest)
+#include "schedule_models_test.moc"
