@@ -1,0 +1,133 @@
+#include "interest_rate_solver.h"
+
+#include "rules.h"
+
+#include <cmath>
+
+namespace loan {
+
+namespace {
+
+// The first scan's span and step are these nine-decimal constants, not 1/12
+// and 1/120: the results (7.499, 12.001, 35.074) depend on them.
+constexpr double FirstSpan = 0.083333333;
+constexpr double FirstStep = 0.008333333;
+constexpr int Refinements = 6;
+constexpr int Scans = 7; // one scan to spare for a scan that ends without a too-high rate
+
+// A rate beyond the first scan (about 100 % a year and up) widens the scan
+// tenfold. The ratio P ÷ L bounds the rate, so a few widenings suffice for any
+// real loan; the cap only guarantees that the search ends.
+constexpr int MaxWidenings = 400;
+
+// Payments that add up to less than the principal, signs taken into account
+// (a negative principal repaid by negative payments is an ordinary loan).
+bool fallsShort(double payment, double principal, std::int16_t payments)
+{
+    const double total = payment * payments;
+    return principal > 0 ? total < principal : total > principal;
+}
+
+} // namespace
+
+std::optional<double> searchMonthlyRate(double payment, double principal, std::int16_t payments)
+{
+    const double q = payment / principal;
+    if (!std::isfinite(q))
+        return std::nullopt;
+
+    double a = 0; // base: the highest trial rate found not too high
+    double c = FirstSpan;
+    double d = FirstStep;
+    int scans = 0, refinements = 0, widenings = 0;
+    int refinementsWanted = Refinements, scansAllowed = Scans;
+
+    for (;;) {
+        double b = 0; // rise of the trial rate above the base
+        bool tooHigh = false;
+        do {
+            const double r = b + a;
+            double f = 0;
+            if (r != 0) {
+                // The growth factor may pass the range of a double at high rates;
+                // r ÷ (g^N − 1) then vanishes and f keeps its true sign.
+                const double g = (a + 1) + b;
+                f = q - (r / (std::pow(g, payments) - 1) + r);
+                if (std::isnan(f))
+                    return std::nullopt;
+            }
+            if (f < 0) {
+                a = (b - d) + a; // the trial one step lower becomes the base
+                c = c / 10;
+                d = d / 10;
+                ++refinements;
+                tooHigh = true;
+                break;
+            }
+            b = b + d;
+        } while (b < c);
+
+        if (!tooHigh && refinements == 0) {
+            // Every trial of the first scan was below the loan's rate: widen it.
+            // Each widening costs one more refinement to reach the same precision.
+            if (++widenings > MaxWidenings)
+                return std::nullopt;
+            c = c * 10;
+            d = d * 10;
+            if (!std::isfinite(c) || !std::isfinite(d))
+                return std::nullopt;
+            ++refinementsWanted;
+            ++scansAllowed;
+            continue;
+        }
+        ++scans;
+        if (refinements == refinementsWanted || scans == scansAllowed)
+            break;
+    }
+    return a;
+}
+
+Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms)
+{
+    ZeroIfEmpty(fields.paymentAmount);
+    ZeroIfEmpty(fields.principal);
+    ZeroIfEmpty(fields.numberOfPayments);
+
+    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
+        !read.ok())
+        return read;
+    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
+        return read;
+    fields.balloon.clear();
+    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
+        return read;
+
+    const double payment = terms.PaymentAmount;
+    const double principal = terms.Principal;
+    if (principal == 0 || payment == 0)
+        return fail(Notice::RateNeedsPrincipalAndPayment);
+    if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
+        return range;
+    if (fallsShort(payment, principal, terms.NumberOfPayments))
+        return fail(Notice::PaymentTooSmall);
+
+    const auto monthly = searchMonthlyRate(payment, principal, terms.NumberOfPayments);
+    if (!monthly)
+        return fail(Notice::OutOfRange);
+
+    // Percent a year, truncated (never rounded up) to three decimals.
+    double rate = *monthly * 1200;
+    rate = rate * 1000;
+    rate = std::floor(rate);
+    rate = rate / 1000;
+    if (!std::isfinite(rate))
+        return fail(Notice::OutOfRange);
+
+    fields.interestRate = NumberText(rate);
+    fields.scheduleEnabled = true;
+    ReformatField(fields.principal);
+    ReformatField(fields.paymentAmount);
+    return {};
+}
+
+} // namespace loan

@@ -1,0 +1,77 @@
+#include "principal_solver.h"
+
+#include "rules.h"
+
+#include <cmath>
+#include <optional>
+
+namespace loan {
+
+namespace {
+
+// L = P ÷ (i ÷ ((i + 1)^n − 1) + i), then kept to four decimals through
+// ×100, RoundToPlaces, ÷100; the order of the operations fixes the last cent.
+std::optional<double> presentValue(double payment, double i, double n, int places)
+{
+    const double growth = std::pow(i + 1, n);
+    // A growth factor past the range of a double is no failure: i ÷ (growth − 1)
+    // is then far below the precision of i, and the formula is its limit P ÷ i.
+    if (std::isnan(growth) || growth - 1 == 0)
+        return std::nullopt;
+    const double perUnit = i / (growth - 1) + i;
+    if (!std::isfinite(perUnit) || perUnit == 0)
+        return std::nullopt;
+    double principal = payment / perUnit;
+    principal = principal * 100;
+    principal = RoundToPlaces(principal, places);
+    principal = principal / 100;
+    if (!std::isfinite(principal))
+        return std::nullopt;
+    return principal;
+}
+
+} // namespace
+
+Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
+{
+    fields.balloon.clear();
+    ZeroIfEmpty(fields.numberOfPayments);
+    ZeroIfEmpty(fields.interestRate);
+    ZeroIfEmpty(fields.paymentAmount);
+
+    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
+        return read;
+    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
+        !read.ok())
+        return read;
+
+    if (terms.InterestRate == 0)
+        return fail(Notice::InterestRateZero);
+    if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
+        return range;
+
+    double payments = 0;
+    if (auto read = readNumber(fields.numberOfPayments, Field::NumberOfPayments, payments);
+        !read.ok())
+        return read;
+
+    // The divisor is the whole number PaymentsPerYear × 100 (1200).
+    const auto divisor = static_cast<std::int16_t>(terms.PaymentsPerYear * 100);
+    const double i = terms.InterestRate / static_cast<double>(divisor);
+    terms.WorkingRate = i;
+
+    double payment = 0;
+    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, payment); !read.ok())
+        return read;
+
+    const auto principal = presentValue(payment, i, payments, terms.DecimalPlaces);
+    if (!principal || !ToCents(*principal))
+        return fail(Notice::OutOfRange);
+
+    fields.principal = FormatAmount(*principal);
+    fields.scheduleEnabled = true;
+    ReformatField(fields.paymentAmount);
+    return {};
+}
+
+} // namespace loan
