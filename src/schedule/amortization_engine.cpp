@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace schedule {
@@ -34,6 +35,20 @@ Int128 floorDiv(Int128 a, Int128 b) // b > 0
     return q;
 }
 
+std::int64_t floorDiv64(std::int64_t a, std::int64_t b) // b > 0
+{
+    std::int64_t q = a / b;
+    if (a % b != 0 && a < 0)
+        --q;
+    return q;
+}
+
+bool fitsIn64(Int128 x)
+{
+    return x >= std::numeric_limits<std::int64_t>::min()
+        && x <= std::numeric_limits<std::int64_t>::max();
+}
+
 Int128 powerOfTen(int exponent)
 {
     Int128 p = 1;
@@ -53,7 +68,15 @@ struct PeriodRate {
     // nullopt when the interest leaves the range of exact cents.
     std::optional<std::int64_t> interest(std::int64_t balance) const
     {
-        const Int128 cents = floorDiv(2 * Int128{balance} * num + den, 2 * den);
+        // floor((balance × num ÷ den) + 1/2) = floor((2 × balance × num + den) ÷ 2den)
+        const Int128 twiceDen = 2 * den;
+        const Int128 numerator = 2 * Int128{balance} * num + den;
+        Int128 cents;
+        if (fitsIn64(numerator) && fitsIn64(twiceDen)) // the usual case, and a far faster division
+            cents = floorDiv64(static_cast<std::int64_t>(numerator),
+                               static_cast<std::int64_t>(twiceDen));
+        else
+            cents = floorDiv(numerator, twiceDen);
         if (cents < -MaxCents || cents > MaxCents)
             return std::nullopt;
         return static_cast<std::int64_t>(cents);
@@ -257,9 +280,10 @@ const AmortizationEngine::Period* AmortizationEngine::find(double period) const
     // Written so that NaN fails as well.
     if (!(period >= 1 && period <= static_cast<double>(periods_.size())))
         return nullptr;
-    if (period != std::floor(period))
+    const auto index = static_cast<std::size_t>(period); // truncates
+    if (static_cast<double>(index) != period)
         return nullptr;
-    return &periods_[static_cast<std::size_t>(period) - 1];
+    return &periods_[index - 1];
 }
 
 double AmortizationEngine::PeriodTotalPrincipal(double period) const
