@@ -4,6 +4,7 @@
 
 #include "schedule/amortization_engine.h"
 
+#include "loan/balloon_solver.h"
 #include "loan/payment_amount_solver.h"
 #include "loan/rules.h"
 
@@ -21,16 +22,19 @@ namespace {
 
 std::int64_t cents(double amount) { return std::llround(amount * 100); }
 
-// The Balloon command's month-by-month walk, in its own double arithmetic.
-double balloonOf(double principal, double ratePercent, int payments, double payment)
+// What the Balloon command writes for the same terms and the given payment.
+std::optional<double> balloonOf(double principal, double ratePercent, int payments,
+                                double payment)
 {
-    double balance = principal;
-    const double a = ratePercent / 100;
-    for (int i = 0; i < payments; ++i) {
-        const double interest = std::floor(((balance * a) / 12) * 100 + 0.5) / 100;
-        balance = balance - (payment - interest);
-    }
-    return balance;
+    loan::LoanFields fields;
+    fields.numberOfPayments = std::to_string(payments);
+    fields.principal = loan::NumberText(principal);
+    fields.interestRate = loan::NumberText(ratePercent);
+    fields.paymentAmount = loan::FormatAmount(payment);
+    loan::LoanTerms terms;
+    if (!loan::solveBalloon(fields, terms).ok())
+        return std::nullopt;
+    return loan::ReadNumber(fields.balloon);
 }
 
 EngineError calculate(AmortizationEngine& engine, double rate, int n, double principal,
@@ -142,12 +146,13 @@ void AmortizationEngineTest::rowsAddUp()
     if (extra == 0 && paid == n) {
         // The last payment is the regular one plus the balloon the Balloon
         // command reports, give or take the cent its doubles may lose.
-        const double balloon = balloonOf(principal, rate, n, regular);
-        const std::int64_t expected = cents(regular) + cents(std::stod(loan::FormatAmount(balloon)));
+        const auto balloon = balloonOf(principal, rate, n, regular);
+        QVERIFY(balloon);
+        const std::int64_t expected = cents(regular) + cents(*balloon);
         QVERIFY2(std::llabs(cents(engine.PeriodPayment(n)) - expected) <= 1,
                  qPrintable(QStringLiteral("last %1, balloon %2")
                                 .arg(engine.PeriodPayment(n))
-                                .arg(balloon)));
+                                .arg(*balloon)));
     }
 }
 
