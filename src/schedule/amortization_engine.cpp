@@ -231,7 +231,7 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
     if (!std::isfinite(annualRatePercent) || annualRatePercent <= -100)
         return EngineError::RateOutOfRange;
     if (numberOfPayments < 1 || numberOfPayments > MaxPeriods || years < 1
-        || paymentsPerYear < 1 || paymentsPerYear > MaxPaymentsPerYear
+        || years > MaxPeriods || paymentsPerYear < 1 || paymentsPerYear > MaxPaymentsPerYear
         || years * paymentsPerYear != numberOfPayments)
         return EngineError::PaymentCountOutOfRange;
     if (zero != 0)

@@ -224,6 +224,8 @@ void AmortizationEngineTest::refusals_data()
                                    << EngineError::PaymentCountOutOfRange;
     QTest::newRow("-12 payments") << 7.5 << -1 << 12 << 1e5 << 0.0 << 0.0 << -12
                                   << EngineError::PaymentCountOutOfRange;
+    QTest::newRow("years × 12 would overflow") << 7.5 << 2147483647 << 12 << 1e5 << 0.0 << 0.0
+                                               << 360 << EngineError::PaymentCountOutOfRange;
     QTest::newRow("years × 12 is not n") << 7.5 << 29 << 12 << 1e5 << 0.0 << 0.0 << 360
                                          << EngineError::PaymentCountOutOfRange;
     QTest::newRow("infinite principal") << 7.5 << 30 << 12 << inf << 0.0 << 0.0 << 360
