@@ -3,10 +3,29 @@
 
 #include "amortization_window.h"
 
-void AmortizationWindow::mnuContents_Click() { }
+#include "help_window.h"
+#include "hyperjump.h"
 
-void AmortizationWindow::mnuIndex_Click() { }
+#include "about/about_box.h"
 
-void AmortizationWindow::mnuQuorvane_Click() { }
+void AmortizationWindow::mnuContents_Click()
+{
+    HelpWindow::open(HelpWindow::Tab::Contents, this);
+}
 
-void AmortizationWindow::mnuAbout_Click() { }
+void AmortizationWindow::mnuIndex_Click()
+{
+    HelpWindow::open(HelpWindow::Tab::Index, this);
+}
+
+void AmortizationWindow::mnuQuorvane_Click()
+{
+    HyperJump(QuorvaneHomePage);
+}
+
+void AmortizationWindow::mnuAbout_Click()
+{
+    // A new box each time, so that its year rule runs on every opening.
+    AboutBox frmAbout(this);
+    frmAbout.exec();
+}
