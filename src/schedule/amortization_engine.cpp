@@ -165,36 +165,31 @@ bool amortize(std::int64_t principal, std::int64_t extra, std::int64_t regularPa
         if (!inRange(owed))
             return false;
 
-        Period period;
-        period.appliedInterest = interest;
+        std::int64_t payment = regularPayment;
+        std::int64_t appliedPrincipal = 0;
         std::int64_t paidExtra = 0;
         if (k == periods || sign * regularPayment >= sign * owed) {
             // The last payment clears the balance with its interest.
-            period.payment = owed;
-            period.appliedPrincipal = balance;
+            payment = owed;
+            appliedPrincipal = balance;
             balance = 0;
         } else {
-            period.payment = regularPayment;
-            period.appliedPrincipal = regularPayment - interest;
-            balance -= period.appliedPrincipal;
+            appliedPrincipal = regularPayment - interest;
+            balance -= appliedPrincipal;
             paidExtra = sign * std::min(extraAlong, sign * balance);
             balance -= paidExtra;
         }
 
         totalInterest += interest;
-        totalPrincipal += period.appliedPrincipal;
+        totalPrincipal += appliedPrincipal;
         totalExtra += paidExtra;
-        if (!inRange(balance) || !inRange(period.appliedPrincipal) || !inRange(totalInterest)
+        if (!inRange(balance) || !inRange(appliedPrincipal) || !inRange(totalInterest)
             || !inRange(totalPrincipal) || !inRange(totalExtra))
             return false;
 
-        if (out) {
-            period.principal = balance;
-            period.totalInterest = totalInterest;
-            period.totalPrincipal = totalPrincipal;
-            period.totalExtra = totalExtra;
-            out->push_back(period);
-        }
+        if (out)
+            out->push_back({balance, payment, appliedPrincipal, interest, totalInterest,
+                            totalPrincipal, totalExtra});
         if (balance == 0)
             break;
     }
@@ -256,20 +251,22 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
     if (!paymentCents)
         return EngineError::BalanceOverflow;
 
-    std::vector<Period> periods;
-    periods.reserve(static_cast<std::size_t>(numberOfPayments));
+    // Built in place: the storage of the last schedule is reused, so that a
+    // new schedule costs no allocation.
+    periods_.reserve(static_cast<std::size_t>(numberOfPayments));
     Sums withExtra, withoutExtra;
-    if (!amortize(*principalCents, *extraCents, *paymentCents, *rate, numberOfPayments,
-                  &periods, withExtra))
-        return EngineError::BalanceOverflow;
-    if (*extraCents == 0) {
+    bool fits = amortize(*principalCents, *extraCents, *paymentCents, *rate, numberOfPayments,
+                         &periods_, withExtra);
+    if (fits && *extraCents == 0)
         withoutExtra = withExtra;
-    } else if (!amortize<Period>(*principalCents, 0, *paymentCents, *rate, numberOfPayments,
-                                 nullptr, withoutExtra)) {
+    else if (fits)
+        fits = amortize<Period>(*principalCents, 0, *paymentCents, *rate, numberOfPayments,
+                                nullptr, withoutExtra);
+    if (!fits) {
+        Reset();
         return EngineError::BalanceOverflow;
     }
 
-    periods_ = std::move(periods);
     annualRatePercent_ = annualRatePercent;
     interestSaved_ = withoutExtra.totalInterest - withExtra.totalInterest;
     return EngineError::None;
