@@ -298,19 +298,23 @@ void MainWindowTest::scheduleItemRunsEvenWhenButtonIsDisabled()
 
 void MainWindowTest::exitEndsTheProgram()
 {
-    const auto endsTheLoop = [](const std::function<void(WindowDriver&)>& act) {
+    // Runs the application's own event loop, as the program does, and tells
+    // whether the action ended it (code 0) before the timeout (code 1).
+    const auto endsTheProgram = [](const std::function<void(WindowDriver&)>& act) {
         WindowDriver driver;
         driver.window.show();
-        QEventLoop loop;
-        bool ended = false;
-        QTimer::singleShot(0, [&] { act(driver); });
-        QTimer::singleShot(2000, &loop, [&] { loop.exit(1); });
-        ended = loop.exec() == 0;
-        return ended;
+        driver.window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&driver.window))
+            return false;
+        QTimer::singleShot(0, &driver.window, [&] { act(driver); });
+        QTimer::singleShot(2000, &driver.window, [] { QCoreApplication::exit(1); });
+        return QCoreApplication::exec() == 0;
     };
-    QVERIFY(endsTheLoop([](WindowDriver& d) { QTest::mouseClick(d.button("btnExit"), Qt::LeftButton); }));
-    QVERIFY(endsTheLoop([](WindowDriver& d) { QTest::keyClick(d.field("txtPrincipal"), Qt::Key_F3); }));
-    QVERIFY(endsTheLoop([](WindowDriver& d) { d.window.close(); }));
+    QVERIFY(endsTheProgram(
+        [](WindowDriver& d) { QTest::mouseClick(d.button("btnExit"), Qt::LeftButton); }));
+    QVERIFY(endsTheProgram(
+        [](WindowDriver& d) { QTest::keyClick(d.field("txtPrincipal"), Qt::Key_F3); }));
+    QVERIFY(endsTheProgram([](WindowDriver& d) { d.window.close(); }));
 }
 
 QTEST_MAIN(MainWindowTest)
