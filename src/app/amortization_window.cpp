@@ -93,6 +93,17 @@ void setTextIfChanged(QLineEdit* field, const std::string& text)
         field->setText(value);
 }
 
+// The window is laid out in twips for a small sans-serif face of 8.25 points;
+// Liberation Sans has the metrics the layout was drawn for, and where it is
+// missing the desktop's own sans-serif face stands in.
+QFont layoutFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 } // namespace
 
 AmortizationWindow::AmortizationWindow(QWidget* parent) : QMainWindow(parent)
@@ -100,6 +111,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmAmortization"));
     setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    setFont(layoutFont());
 
     createControls();
     createGrids();
