@@ -1,0 +1,6 @@
+#include "run_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzz::runCheck(&fuzz::checkCommands, data, size);
+}
