@@ -1,0 +1,132 @@
+#include "flex_grid_print.h"
+
+#include "grid_painter.h"
+#include "page_fitting.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTableView>
+
+namespace print {
+
+namespace {
+
+constexpr qreal TwipsPerInch = 1440;
+constexpr int LogoMaxDpi = 300;
+
+// The logo is drawn once per document into an image at the printer's
+// resolution (600 dpi at most) that every page shows again: a PDF keeps one
+// copy of it, where drawing the SVG on every page would repeat its lettering
+// as glyph outlines, some 30 KB a page. The white ground is what the logo
+// box's merge-copy with the printer's white brush leaves: the picture as it is.
+QImage logoPicture(QSvgRenderer& svg, int printerDpi)
+{
+    const qreal dotsPerTwip = qMin(printerDpi, LogoMaxDpi) / TwipsPerInch;
+    QImage image(qCeil(PageLayout::LogoWidth * dotsPerTwip),
+                 qCeil(PageLayout::LogoHeight * dotsPerTwip), QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    return image;
+}
+
+QPageLayout::Orientation pageOrientation(int lOrientation)
+{
+    return lOrientation == LandscapeOrientation ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// Gives up on a document already begun. Printers that cannot abort still get
+// the document ended, so that the painter is released.
+bool abandon(QPrinter& printer, QPainter& painter)
+{
+    printer.abort();
+    if (painter.isActive())
+        painter.end();
+    return false;
+}
+
+bool printerFailed(const QPrinter& printer)
+{
+    return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+}
+
+} // namespace
+
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
+                   int lRowsToRepeat)
+{
+    fgPrint.scrollToTop();
+
+    printer.setFullPage(true);
+    printer.setPageOrientation(pageOrientation(lOrientation));
+    const int pageHeight
+        = qFloor(printer.pageLayout().fullRect(QPageLayout::Inch).height() * TwipsPerInch);
+
+    const GridPainter grid(fgPrint);
+    const GridPainter summary(header);
+    const int titleRows = qBound(0, lRowsToRepeat, grid.rowCount());
+    int titleHeight = 0;
+    for (int row = 0; row < titleRows; ++row)
+        titleHeight += grid.rowHeight(row);
+
+    // Fitting every page before the first is begun: a page too short for one
+    // row then fails before anything reaches the printer.
+    const std::vector<int> bodyHeights = grid.rowHeights(titleRows);
+    std::optional<std::vector<PageBand>> pages = fitPages(bodyHeights, titleHeight, pageHeight);
+    if (!pages)
+        return false;
+    if (pages->empty())
+        pages->push_back({ 0, 0, 0 }); // a grid of titles only still gets its page
+
+    QSvgRenderer logoSvg(QStringLiteral(":/logo.svg"));
+    if (!logoSvg.isValid())
+        return false;
+    const QImage logo = logoPicture(logoSvg, printer.resolution());
+    const QRectF logoRect(PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth,
+                          PageLayout::LogoHeight);
+
+    QPainter painter;
+    if (!printer.isValid() || !painter.begin(&printer))
+        return abandon(printer, painter);
+    const qreal scale = printer.resolution() / TwipsPerInch;
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::LosslessImageRendering); // flat artwork: no JPEG blur
+
+    for (std::size_t page = 0; page < pages->size(); ++page) {
+        const PageBand& band = (*pages)[page];
+        if (page > 0 && !printer.newPage())
+            return abandon(printer, painter);
+
+        painter.drawImage(logoRect, logo);
+
+        // The summary shows no more of itself than the title row and the
+        // page's rows are tall, which with one row on the page is all of it.
+        const QPointF summaryTopLeft(PageLayout::LeftBorder, PageLayout::SummaryTop + titleHeight);
+        painter.save();
+        painter.setClipRect(
+            QRectF(summaryTopLeft, QSizeF(summary.width(), titleHeight + band.height)));
+        summary.paintRows(painter, summaryTopLeft, 0, summary.rowCount());
+        painter.restore();
+
+        if (titleRows > 0)
+            grid.paintRows(painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0,
+                           titleRows);
+        if (band.rowCount > 0)
+            grid.paintRows(painter,
+                           QPointF(PageLayout::LeftBorder, PageLayout::TopBorder + titleHeight),
+                           titleRows + band.firstRow, band.rowCount);
+
+        if (printerFailed(printer))
+            return abandon(printer, painter);
+    }
+
+    if (!painter.end() || printerFailed(printer))
+        return false;
+    return true;
+}
+
+} // namespace print

@@ -1,0 +1,39 @@
+#pragma once
+
+// Where the printed schedule breaks into pages. Plain arithmetic over row
+// heights, so the breaks can be checked without a printer.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace print {
+
+// The fixed page layout, in twips (1/1440 inch).
+struct PageLimits {
+    int topBorder = 3150;    // top edge of the repeated title rows
+    int bottomReserve = 1000; // kept free below the last row of a page
+    // A row is refused when more than this many rows are already on the page,
+    // so a page holds at most maxRowsBefore + 1 rows.
+    int maxRowsBefore = 48;
+};
+
+// One page's share of the body: rows [firstRow, firstRow + rowCount), counted
+// from the first body row, and their total height in twips.
+struct PageBand {
+    int firstRow = 0;
+    int rowCount = 0;
+    int height = 0;
+
+    bool operator==(const PageBand&) const = default;
+};
+
+// Splits the body rows (their heights in twips, from the first body row on)
+// into pages of height pageHeight under titles titleHeight tall. Pages break
+// only between rows, and every row lands on exactly one page; no rows give no
+// pages. nullopt when the page is too short to hold even one row under the
+// titles, which would otherwise never advance.
+std::optional<std::vector<PageBand>> fitPages(std::span<const int> rowHeights, int titleHeight,
+                                              int pageHeight, const PageLimits& limits = {});
+
+} // namespace print

@@ -1,0 +1,98 @@
+#include "print/print_command.h"
+
+#include "pdf_inspection.h"
+#include "schedule_grids_fixture.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using print_test::ScheduleGrids;
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noScheduleShowsNoDialog();
+    void cancelledDialogPrintsNothing();
+    void printsToTheChosenPrinter();
+    void failureIsReported();
+
+private:
+    // Stands in for the print dialog: counts its calls and, when it accepts,
+    // points the printer at an A4 PDF file.
+    std::function<bool(QPrinter&, QWidget*)> dialog(bool accept, const QString& path,
+                                                    QPageSize pageSize = QPageSize(QPageSize::A4))
+    {
+        return [this, accept, path, pageSize](QPrinter& printer, QWidget*) {
+            ++dialogShown_;
+            if (!accept)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(pageSize);
+            return true;
+        };
+    }
+
+    QTemporaryDir dir_;
+    int dialogShown_ = 0;
+};
+
+void PrintCommandTest::noScheduleShowsNoDialog()
+{
+    ScheduleGrids grids(0);
+    dialogShown_ = 0;
+    const loan::Outcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
+                                                       dialog(true, dir_.filePath("none.pdf")));
+    QCOMPARE(outcome.notice, loan::Notice::NoScheduleToPrint);
+    QCOMPARE(loan::noticeText(outcome), "You must create a schedule before printing.");
+    QCOMPARE(dialogShown_, 0);
+    QVERIFY(!QFile::exists(dir_.filePath("none.pdf")));
+}
+
+void PrintCommandTest::cancelledDialogPrintsNothing()
+{
+    ScheduleGrids grids(120);
+    grids.schedule.resize(735, 177);
+    grids.schedule.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grids.schedule));
+    grids.schedule.scrollToBottom();
+    const int scrolled = grids.schedule.verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    dialogShown_ = 0;
+    const QString path = dir_.filePath("cancelled.pdf");
+    const loan::Outcome outcome
+        = print::printSchedule(nullptr, grids.schedule, grids.summary, dialog(false, path));
+    QVERIFY(outcome.ok());
+    QCOMPARE(dialogShown_, 1);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(grids.schedule.verticalScrollBar()->value(), scrolled);
+}
+
+void PrintCommandTest::printsToTheChosenPrinter()
+{
+    ScheduleGrids grids(120);
+    const QString path = dir_.filePath("printed.pdf");
+    const loan::Outcome outcome
+        = print::printSchedule(nullptr, grids.schedule, grids.summary, dialog(true, path));
+    QVERIFY(outcome.ok());
+    QCOMPARE(print_test::pdfPageCount(path), 3);
+}
+
+void PrintCommandTest::failureIsReported()
+{
+    ScheduleGrids grids(10);
+    const QString path = dir_.filePath("short.pdf");
+    const loan::Outcome outcome = print::printSchedule(
+        nullptr, grids.schedule, grids.summary,
+        dialog(true, path, QPageSize(QSizeF(210, 70), QPageSize::Millimeter)));
+    QCOMPARE(outcome.notice, loan::Notice::PrintFailed);
+    QCOMPARE(loan::noticeText(outcome), "The schedule could not be printed.");
+}
+
+QTEST_MAIN(PrintCommandTest)
+#include "print_command_test.moc"
