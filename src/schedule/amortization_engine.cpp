@@ -205,8 +205,6 @@ std::optional<std::int64_t> exactCents(double amount)
     return cents;
 }
 
-double money(std::int64_t cents) { return static_cast<double>(cents) / 100.0; }
-
 } // namespace
 
 void AmortizationEngine::Reset()
@@ -270,64 +268,6 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
     annualRatePercent_ = annualRatePercent;
     interestSaved_ = withoutExtra.totalInterest - withExtra.totalInterest;
     return EngineError::None;
-}
-
-const AmortizationEngine::Period* AmortizationEngine::find(double period) const
-{
-    // Written so that NaN fails as well.
-    if (!(period >= 1 && period <= static_cast<double>(periods_.size())))
-        return nullptr;
-    const auto index = static_cast<std::size_t>(period); // truncates
-    if (static_cast<double>(index) != period)
-        return nullptr;
-    return &periods_[index - 1];
-}
-
-double AmortizationEngine::PeriodTotalPrincipal(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->totalPrincipal) : 0;
-}
-
-double AmortizationEngine::PeriodTotalExtra(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->totalExtra) : 0;
-}
-
-double AmortizationEngine::PeriodTotalInterest(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->totalInterest) : 0;
-}
-
-double AmortizationEngine::PeriodAppliedInterest(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->appliedInterest) : 0;
-}
-
-double AmortizationEngine::PeriodAppliedPrincipal(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->appliedPrincipal) : 0;
-}
-
-double AmortizationEngine::PeriodPayment(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->payment) : 0;
-}
-
-double AmortizationEngine::PeriodInterestRate(double period) const
-{
-    return find(period) ? annualRatePercent_ : 0;
-}
-
-double AmortizationEngine::PeriodPrincipal(double period) const
-{
-    const Period* p = find(period);
-    return p ? money(p->principal) : 0;
 }
 
 double AmortizationEngine::InterestSaved() const { return money(interestSaved_); }

@@ -45,7 +45,7 @@ public:
                           int numberOfPayments);
 
     // The figures of period 1 to n; any other period (also a fraction) and
-    // every period after the payoff read 0.
+    // every period after the payoff read 0. Lookups, defined below.
     double PeriodTotalPrincipal(double period) const;
     double PeriodTotalExtra(double period) const;
     double PeriodTotalInterest(double period) const;
@@ -76,11 +76,62 @@ private:
         std::int64_t totalExtra = 0;
     };
 
-    const Period* find(double period) const;
+    const Period* find(double period) const
+    {
+        // Written so that NaN fails as well.
+        if (!(period >= 1 && period <= static_cast<double>(periods_.size())))
+            return nullptr;
+        const auto index = static_cast<std::size_t>(period); // truncates
+        if (static_cast<double>(index) != period)
+            return nullptr;
+        return &periods_[index - 1];
+    }
+
+    static double money(std::int64_t cents) { return static_cast<double>(cents) / 100.0; }
+    double figure(double period, std::int64_t Period::*field) const
+    {
+        const Period* p = find(period);
+        return p ? money(p->*field) : 0;
+    }
 
     std::vector<Period> periods_; // paid periods only; later periods read 0
     double annualRatePercent_ = 0;
     std::int64_t interestSaved_ = 0;
 };
+
+// The period lookups are inline: the Schedule command asks for eight figures
+// of up to 1200 periods in a row.
+inline double AmortizationEngine::PeriodTotalPrincipal(double period) const
+{
+    return figure(period, &Period::totalPrincipal);
+}
+inline double AmortizationEngine::PeriodTotalExtra(double period) const
+{
+    return figure(period, &Period::totalExtra);
+}
+inline double AmortizationEngine::PeriodTotalInterest(double period) const
+{
+    return figure(period, &Period::totalInterest);
+}
+inline double AmortizationEngine::PeriodAppliedInterest(double period) const
+{
+    return figure(period, &Period::appliedInterest);
+}
+inline double AmortizationEngine::PeriodAppliedPrincipal(double period) const
+{
+    return figure(period, &Period::appliedPrincipal);
+}
+inline double AmortizationEngine::PeriodPayment(double period) const
+{
+    return figure(period, &Period::payment);
+}
+inline double AmortizationEngine::PeriodInterestRate(double period) const
+{
+    return find(period) ? annualRatePercent_ : 0;
+}
+inline double AmortizationEngine::PeriodPrincipal(double period) const
+{
+    return figure(period, &Period::principal);
+}
 
 } // namespace schedule
