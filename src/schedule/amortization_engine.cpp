@@ -118,7 +118,8 @@ std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYe
         mantissa = -mantissa;
 
     PeriodRate rate;
-    const Int128 perYearInCents = Int128{100} * paymentsPerYear;
+    // percent a year ÷ (100 × payments per year) is the fraction per period
+    const Int128 percentPerPeriod = Int128{100} * paymentsPerYear;
     if (exponent >= 0) {
         // Beyond 10^18 % a year no balance keeps a cent of precision.
         if (exponent > 18)
@@ -126,14 +127,14 @@ std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYe
         rate.num = Int128{mantissa} * powerOfTen(exponent);
         if (rate.num > MaxRateNumerator || rate.num < -MaxRateNumerator)
             return std::nullopt;
-        rate.den = perYearInCents;
+        rate.den = percentPerPeriod;
     } else if (exponent >= -32) {
         rate.num = mantissa;
-        rate.den = powerOfTen(-exponent) * perYearInCents;
+        rate.den = powerOfTen(-exponent) * percentPerPeriod;
     } else {
         // So small a rate is less than half a cent on any balance in range.
         rate.num = 0;
-        rate.den = perYearInCents;
+        rate.den = percentPerPeriod;
     }
     return rate;
 }
