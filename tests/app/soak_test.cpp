@@ -1,0 +1,180 @@
+// A user at random on the real main window: typing and pasting anything into
+// every field, clicking every button and File item, answering every notice
+// and question, moving the start date and now and then printing to PDF.
+// After every step the window must still make sense. The seed is fixed so a
+// failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
+
+#include "dialog_answerer.h"
+#include "window_driver.h"
+
+#include "loan/notice.h"
+#include "loan/rules.h"
+#include "print/print_command.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomUserKeepsTheWindowSound();
+};
+
+namespace {
+
+const QStringList InputFields{"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+                              "txtPaymentAmount", "txtExtra"};
+const QStringList AllFields = InputFields + QStringList{"txtBalloon", "txtInterestSaved",
+                                                        "txtPaymentsSaved"};
+const QStringList Commands{"NumberOfPayments", "InterestRate", "Principal", "PaymentAmount",
+                           "Balloon", "Schedule", "Clear"};
+
+// Texts a user might paste: sound figures, edge figures and plain nonsense.
+const QStringList Pastes{"",      "0",     "12",    "360",   "1200",  "1201",  "7.5",
+                         "100000", "699.21", "-5",   "1e5",   "1.2.3", " 12 ", "32768",
+                         "-40000", "0.000000001", "99999999999999999999", "nan", "inf",
+                         ".",     "-0",    "12.5",  "abc",   "1,000", "50",    "10.56"};
+
+QSet<QString> programNotices()
+{
+    QSet<QString> texts;
+    for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::PrintFailed); ++n) {
+        const auto notice = loan::Notice(n);
+        if (notice == loan::Notice::NotANumber) {
+            for (auto field : {loan::Field::NumberOfPayments, loan::Field::InterestRate,
+                               loan::Field::Principal, loan::Field::PaymentAmount,
+                               loan::Field::Extra})
+                texts << QString::fromStdString(loan::noticeText({notice, field}));
+        } else {
+            texts << QString::fromStdString(loan::noticeText({notice}));
+        }
+    }
+    texts << "Are you sure you want to clear all fields?";
+    return texts;
+}
+
+QString randomKeys(QRandomGenerator& random)
+{
+    static const QString keys = "0123456789..-,a x+e";
+    QString typed;
+    const int length = random.bounded(1, 8);
+    for (int i = 0; i < length; ++i)
+        typed += keys[random.bounded(keys.size())];
+    return typed;
+}
+
+} // namespace
+
+void SoakTest::randomUserKeepsTheWindowSound()
+{
+    const int steps = qEnvironmentVariableIntValue("QUORVANE_SOAK_STEPS") > 0
+        ? qEnvironmentVariableIntValue("QUORVANE_SOAK_STEPS")
+        : 1500;
+    QRandomGenerator random(20261213);
+    const QSet<QString> notices = programNotices();
+    QTemporaryDir pdfFolder;
+
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    DialogAnswerer answerer;
+    int expectedRows = 0;
+
+    for (int step = 0; step < steps; ++step) {
+        answerer.texts.clear();
+        const bool answerYes = random.bounded(2);
+        answerer.setAnswer(answerYes ? QMessageBox::Yes : QMessageBox::Ok);
+        QStringList textsBefore;
+        for (const QString& name : AllFields)
+            textsBefore << driver.text(name);
+        QString action;
+        switch (random.bounded(6)) {
+        case 0: { // typing
+            const QString name = InputFields[random.bounded(InputFields.size())];
+            action = "type into " + name;
+            driver.field(name)->setFocus();
+            QTest::keyClicks(driver.field(name), randomKeys(random));
+            if (random.bounded(4) == 0)
+                QTest::keyClick(driver.field(name), Qt::Key_Backspace);
+            break;
+        }
+        case 1: { // pasting, which the key filter does not see
+            const QString name = InputFields[random.bounded(InputFields.size())];
+            const QString text = Pastes[random.bounded(Pastes.size())];
+            action = "paste '" + text + "' into " + name;
+            driver.field(name)->selectAll();
+            driver.field(name)->insert(text);
+            break;
+        }
+        case 2:
+        case 3: { // a command, by its button or its File item
+            const QString command = Commands[random.bounded(Commands.size())];
+            const bool byMenu = random.bounded(2);
+            action = (byMenu ? "menu " : "button ") + command;
+            if (byMenu)
+                driver.find<QAction>("mnu" + command)->trigger();
+            else if (driver.button("btn" + command)->isEnabled())
+                QTest::mouseClick(driver.button("btn" + command), Qt::LeftButton);
+            else
+                break;
+            if (command == "Schedule" && answerer.texts.isEmpty())
+                expectedRows = loan::ReadWholeNumber(driver.text("txtNumberOfPayments").toStdString()).value;
+            if (command == "Clear" && answerYes)
+                expectedRows = 0;
+            break;
+        }
+        case 4: { // the start date
+            const QDate date(random.bounded(1950, 2100), random.bounded(1, 13),
+                             random.bounded(1, 32) % 29 + 1);
+            action = "start date " + date.toString(Qt::ISODate);
+            driver.find<QDateEdit>("dtpStartDate")->setDate(date);
+            break;
+        }
+        case 5: { // printing to a PDF file now and then
+            if (random.bounded(10) != 0)
+                continue;
+            action = "print";
+            const auto toPdf = [&](QPrinter& printer, QWidget*) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdfFolder.filePath("soak.pdf"));
+                return true;
+            };
+            const loan::Outcome outcome = print::printSchedule(
+                &driver.window, *grid, *driver.find<QTableView>("mfgHeader"), toPdf);
+            QVERIFY2(outcome.ok() || (outcome.notice == loan::Notice::NoScheduleToPrint
+                                      && expectedRows == 0),
+                     qPrintable(QString::fromStdString(loan::noticeText(outcome))));
+            break;
+        }
+        }
+
+        const QString where = QString("step %1 (%2)").arg(step).arg(action);
+        // A pasted "inf" is the user's own text; what the program writes
+        // into a field is never one.
+        for (qsizetype f = 0; f < AllFields.size(); ++f) {
+            const QString text = driver.text(AllFields[f]).toLower();
+            const bool written = text != textsBefore[f].toLower()
+                && !action.startsWith("type") && !action.startsWith("paste");
+            QVERIFY2(!written || !(text.contains("nan") || text.contains("inf")),
+                     qPrintable(where + ": " + AllFields[f] + " shows " + text));
+        }
+        for (const QString& notice : std::as_const(answerer.texts))
+            QVERIFY2(notices.contains(notice), qPrintable(where + ": notice " + notice));
+        QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(where + ": unexpected dialog"));
+        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": dialog left open"));
+        QVERIFY2(grid->model()->rowCount() == expectedRows,
+                 qPrintable(where + QString(": %1 rows, expected %2")
+                                        .arg(grid->model()->rowCount())
+                                        .arg(expectedRows)));
+    }
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
