@@ -1,6 +1,7 @@
 #include "grid_painter.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -35,6 +36,10 @@ Qt::Alignment alignmentOf(const QVariant& value, Qt::Alignment fallback)
 GridPainter::GridPainter(const QTableView& view)
     : view_(view)
     , palette_(view.palette())
+    // Cells without a colour of their own show the system's window colour:
+    // the view's own Base may be the grey behind the last row, which is
+    // never printed.
+    , cellGround_(QApplication::palette(&view).base())
     , cellText_ { PrintFont(view.font(), view), 0 }
     , titleText_ { PrintFont(view.horizontalHeader()->font(), *view.horizontalHeader()), 0 }
 {
@@ -95,7 +100,7 @@ void GridPainter::paintRows(QPainter& painter, const QPointF& topLeft, int first
     qreal bandHeight = 0;
     for (int row = firstRow; row < firstRow + rowCount; ++row)
         bandHeight += rowHeight(row);
-    painter.fillRect(QRectF(topLeft, QSizeF(width_, bandHeight)), palette_.base());
+    painter.fillRect(QRectF(topLeft, QSizeF(width_, bandHeight)), cellGround_);
 
     qreal top = topLeft.y();
     for (int row = firstRow; row < firstRow + rowCount; ++row) {
@@ -119,9 +124,10 @@ void GridPainter::paintTitleRow(QPainter& painter, const QRectF& rowRect) const
 {
     const QHeaderView& header = *view_.horizontalHeader();
     const QAbstractItemModel* model = view_.model();
-    painter.fillRect(rowRect, palette_.button());
+    const QPalette& palette = header.palette();
+    painter.fillRect(rowRect, palette.button());
     painter.setFont(titleText_.font.font());
-    painter.setPen(palette_.color(QPalette::ButtonText));
+    painter.setPen(palette.color(QPalette::ButtonText));
     for (const Column& column : columns_) {
         const QRectF cell(rowRect.left() + column.left, rowRect.top(), column.width,
                           rowRect.height());

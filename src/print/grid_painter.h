@@ -65,6 +65,7 @@ private:
     int width_ = 0;
     std::vector<Column> columns_;
     QPalette palette_;
+    QBrush cellGround_;
     TextStyle cellText_;
     TextStyle titleText_;
     // Cells with a font of their own, which the model may give a few cells.

@@ -1,0 +1,110 @@
+// Prints the schedule of the real main window: the Schedule command fills the
+// grids, and the Print command's printing puts them on A4 pages of a PDF.
+
+#include "amortization_window.h"
+#include "dialog_answerer.h"
+#include "pdf_inspection.h"
+
+#include "print/print_command.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+class WindowPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsTheWindowsSchedule();
+};
+
+namespace {
+
+// The lines of a page that begin with these cells, in this order.
+int linesBeginningWith(const QString& pageText, const QStringList& cells)
+{
+    QStringList escaped;
+    for (const QString& cell : cells)
+        escaped << QRegularExpression::escape(cell);
+    const QRegularExpression line("^[ \\t]*" + escaped.join("[ \\t]+") + "(?:[ \\t]|$)",
+                                  QRegularExpression::MultilineOption);
+    return static_cast<int>(pageText.count(line));
+}
+
+} // namespace
+
+void WindowPrintTest::printsTheWindowsSchedule()
+{
+    DialogAnswerer notices;
+    AmortizationWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.findChild<QLineEdit*>("txtNumberOfPayments")->setText("360");
+    window.findChild<QLineEdit*>("txtInterestRate")->setText("7.5");
+    window.findChild<QLineEdit*>("txtPrincipal")->setText("100000");
+    window.findChild<QPushButton*>("btnSchedule")->click();
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+
+    auto* schedule = window.findChild<QTableView*>("mfgSchedule");
+    auto* summary = window.findChild<QTableView*>("mfgHeader");
+    QVERIFY(schedule && summary);
+    const QAbstractItemModel& rows = *schedule->model();
+    QCOMPARE(rows.rowCount(), 360);
+    schedule->scrollToBottom();
+    QVERIFY(schedule->rowAt(0) > 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.pdf");
+    const loan::Outcome outcome = print::printSchedule(
+        &window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    QVERIFY(outcome.ok());
+    QCOMPARE(schedule->rowAt(0), 0);
+    QCOMPARE(print_test::pdfPageCount(path), 8);
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(pages->size(), 8);
+
+    const auto cell = [](const QAbstractItemModel& model, int row, int column) {
+        return model.index(row, column).data().toString();
+    };
+    const auto title = [](const QAbstractItemModel& model, int column) {
+        return model.headerData(column, Qt::Horizontal).toString();
+    };
+    const QAbstractItemModel& loan = *summary->model();
+    QStringList summaryRow;
+    for (int column = 0; column < 4; ++column)
+        summaryRow << cell(loan, 0, column);
+
+    // Every page: the summary row, the title row, and its share of the rows,
+    // each row with its period number and date, once in the whole document.
+    for (int page = 0; page < pages->size(); ++page) {
+        const QString& text = pages->at(page);
+        QVERIFY2(linesBeginningWith(text, summaryRow) == 1,
+                 qPrintable(QString("no summary on page %1: %2").arg(page + 1).arg(text)));
+        QVERIFY2(linesBeginningWith(text, { title(rows, 0), title(rows, 1) }) == 1,
+                 qPrintable(QString("no title row on page %1").arg(page + 1)));
+        const int first = page * 49;
+        const int last = qMin(first + 49, 360);
+        for (int row = 0; row < 360; ++row) {
+            const int expected = row >= first && row < last ? 1 : 0;
+            QVERIFY2(linesBeginningWith(text, { cell(rows, row, 0), cell(rows, row, 1) })
+                         == expected,
+                     qPrintable(QString("row %1 on page %2").arg(row + 1).arg(page + 1)));
+        }
+    }
+}
+
+QTEST_MAIN(WindowPrintTest)
+#include "window_print_test.moc"
