@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class PrintBenchmark : public QObject {
+class PrintBenchmark : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -24,13 +25,14 @@ void PrintBenchmark::print1200RowsToPdf()
     print_test::ScheduleGrids grids(1200);
     const QString path = dir.filePath("schedule.pdf");
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        QVERIFY(print::FlexGridPrint(printer, grids.schedule, grids.summary,
-                                     print::PortraitOrientation, 1));
+        QVERIFY(print::FlexGridPrint(
+            printer, grids.schedule, grids.summary, print::PortraitOrientation, 1));
     }
 
     const qint64 bytes = QFileInfo(path).size();

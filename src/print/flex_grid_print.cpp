@@ -10,23 +10,25 @@
 #include <QSvgRenderer>
 #include <QTableView>
 
-namespace print {
+namespace print
+{
 
-namespace {
+namespace
+{
 
 constexpr qreal TwipsPerInch = 1440;
 constexpr int LogoMaxDpi = 300;
 
 // The logo is drawn once per document into an image at the printer's
-// resolution (600 dpi at most) that every page shows again: a PDF keeps one
-// copy of it, where drawing the SVG on every page would repeat its lettering
-// as glyph outlines, some 30 KB a page. The white ground is what the logo
-// box's merge-copy with the printer's white brush leaves: the picture as it is.
+// resolution (300 dpi at most, the usual for printed artwork) that every page
+// shows again: a PDF keeps one copy of it, where drawing the SVG on every page
+// would repeat its lettering as glyph outlines, some 30 KB and 10 ms a page.
+// The logo is printed as it is, on white.
 QImage logoPicture(QSvgRenderer& svg, int printerDpi)
 {
     const qreal dotsPerTwip = qMin(printerDpi, LogoMaxDpi) / TwipsPerInch;
     QImage image(qCeil(PageLayout::LogoWidth * dotsPerTwip),
-                 qCeil(PageLayout::LogoHeight * dotsPerTwip), QImage::Format_RGB888);
+        qCeil(PageLayout::LogoHeight * dotsPerTwip), QImage::Format_RGB888);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -56,8 +58,8 @@ bool printerFailed(const QPrinter& printer)
 
 } // namespace
 
-bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
-                   int lRowsToRepeat)
+bool FlexGridPrint(
+    QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation, int lRowsToRepeat)
 {
     fgPrint.scrollToTop();
 
@@ -86,8 +88,8 @@ bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, i
     if (!logoSvg.isValid())
         return false;
     const QImage logo = logoPicture(logoSvg, printer.resolution());
-    const QRectF logoRect(PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth,
-                          PageLayout::LogoHeight);
+    const QRectF logoRect(
+        PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth, PageLayout::LogoHeight);
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
@@ -113,12 +115,12 @@ bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, i
         painter.restore();
 
         if (titleRows > 0)
-            grid.paintRows(painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0,
-                           titleRows);
+            grid.paintRows(
+                painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0, titleRows);
         if (band.rowCount > 0)
             grid.paintRows(painter,
-                           QPointF(PageLayout::LeftBorder, PageLayout::TopBorder + titleHeight),
-                           titleRows + band.firstRow, band.rowCount);
+                QPointF(PageLayout::LeftBorder, PageLayout::TopBorder + titleHeight),
+                titleRows + band.firstRow, band.rowCount);
 
         if (printerFailed(printer))
             return abandon(printer, painter);

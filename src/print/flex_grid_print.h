@@ -6,13 +6,14 @@
 class QPrinter;
 class QTableView;
 
-namespace print {
+namespace print
+{
 
 // The page layout in twips (1/1440 inch), measured from the top-left corner
 // of the sheet.
 struct PageLayout {
     static constexpr int LeftBorder = 750;
-    static constexpr int TopBorder = 3150;  // top of the repeated title rows
+    static constexpr int TopBorder = 3150; // top of the repeated title rows
     static constexpr int SummaryTop = 2000; // plus the title height
     static constexpr int LogoLeft = 1735;
     static constexpr int LogoTop = 750;
@@ -32,6 +33,6 @@ inline constexpr int LandscapeOrientation = 2;
 // printer could not be opened, painting failed or the page is too short for a
 // single row under the titles, in which case the document is aborted.
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
-                   int lRowsToRepeat);
+    int lRowsToRepeat);
 
 } // namespace print

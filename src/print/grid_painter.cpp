@@ -9,15 +9,20 @@
 
 #include <array>
 
-namespace print {
+namespace print
+{
 
-namespace {
+namespace
+{
 
 constexpr qreal TwipsPerPixel = 15; // one screen pixel at 96 dpi
 const QColor GridLineColor(192, 192, 192);
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-int toTwips(int pixels) { return static_cast<int>(pixels * TwipsPerPixel); }
+int toTwips(int pixels)
+{
+    return static_cast<int>(pixels * TwipsPerPixel);
+}
 
 // The header's height as the view lays it out, also for a view never shown.
 int titleRowPixels(const QHeaderView& header)
@@ -59,7 +64,8 @@ GridPainter::GridPainter(const QTableView& view)
 
     cellText_.margin
         = toTwips(view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
-    titleText_.margin = toTwips(view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header));
+    titleText_.margin
+        = toTwips(view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header));
 }
 
 int GridPainter::rowCount() const
@@ -89,8 +95,8 @@ std::vector<int> GridPainter::rowHeights(int firstRow) const
     return heights;
 }
 
-void GridPainter::paintRows(QPainter& painter, const QPointF& topLeft, int firstRow,
-                            int rowCount) const
+void GridPainter::paintRows(
+    QPainter& painter, const QPointF& topLeft, int firstRow, int rowCount) const
 {
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -129,8 +135,8 @@ void GridPainter::paintTitleRow(QPainter& painter, const QRectF& rowRect) const
     painter.setFont(titleText_.font.font());
     painter.setPen(palette.color(QPalette::ButtonText));
     for (const Column& column : columns_) {
-        const QRectF cell(rowRect.left() + column.left, rowRect.top(), column.width,
-                          rowRect.height());
+        const QRectF cell(
+            rowRect.left() + column.left, rowRect.top(), column.width, rowRect.height());
         const QString text = model
             ? model->headerData(column.logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString()
             : QString();
@@ -157,18 +163,16 @@ void GridPainter::paintModelRow(QPainter& painter, const QRectF& rowRect, int mo
     for (const Column& column : columns_) {
         const QModelIndex index = model.index(modelRow, column.logicalIndex, view_.rootIndex());
         std::array<QModelRoleData, 5> roles { QModelRoleData(Qt::DisplayRole),
-                                              QModelRoleData(Qt::BackgroundRole),
-                                              QModelRoleData(Qt::ForegroundRole),
-                                              QModelRoleData(Qt::TextAlignmentRole),
-                                              QModelRoleData(Qt::FontRole) };
+            QModelRoleData(Qt::BackgroundRole), QModelRoleData(Qt::ForegroundRole),
+            QModelRoleData(Qt::TextAlignmentRole), QModelRoleData(Qt::FontRole) };
         model.multiData(index, roles);
         const QVariant& display = roles[0].data();
         const QVariant& background = roles[1].data();
         const QVariant& foreground = roles[2].data();
         const QVariant& font = roles[4].data();
 
-        const QRectF cell(rowRect.left() + column.left, rowRect.top(), column.width,
-                          rowRect.height());
+        const QRectF cell(
+            rowRect.left() + column.left, rowRect.top(), column.width, rowRect.height());
         if (background.canConvert<QBrush>()) {
             const QBrush brush = qvariant_cast<QBrush>(background);
             if (brush.style() != Qt::NoBrush)
@@ -203,7 +207,8 @@ const GridPainter::TextStyle& GridPainter::cellStyle(const QFont& screenFont) co
         if (font == screenFont)
             return style;
     }
-    ownFonts_.emplace_back(screenFont, TextStyle { PrintFont(screenFont, view_), cellText_.margin });
+    ownFonts_.emplace_back(
+        screenFont, TextStyle { PrintFont(screenFont, view_), cellText_.margin });
     return ownFonts_.back().second;
 }
 
@@ -211,12 +216,11 @@ const GridPainter::TextStyle& GridPainter::cellStyle(const QFont& screenFont) co
 // cells are single lines, and this keeps a long schedule fast to print. Text
 // too wide for its cell is elided as the view elides it.
 void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString& text,
-                            Qt::Alignment alignment, const TextStyle& style) const
+    Qt::Alignment alignment, const TextStyle& style) const
 {
     // The grid line takes the cell's last pixel on the right and at the bottom.
     const QRectF area(cell.left() + style.margin, cell.top(),
-                      cell.width() - 2 * style.margin - TwipsPerPixel,
-                      cell.height() - TwipsPerPixel);
+        cell.width() - 2 * style.margin - TwipsPerPixel, cell.height() - TwipsPerPixel);
     if (area.width() <= 0 || area.height() <= 0)
         return;
 
@@ -246,8 +250,8 @@ void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString
 // A line along the right and bottom edge of every cell, as the view draws
 // them, and one along the grid's left edge; the title row also closes the
 // grid at the top.
-void GridPainter::paintGridLines(QPainter& painter, const QPointF& topLeft, int firstRow,
-                                 int rowCount) const
+void GridPainter::paintGridLines(
+    QPainter& painter, const QPointF& topLeft, int firstRow, int rowCount) const
 {
     constexpr qreal half = TwipsPerPixel / 2;
     qreal bandHeight = 0;
@@ -259,10 +263,10 @@ void GridPainter::paintGridLines(QPainter& painter, const QPointF& topLeft, int 
         lines.append(QLineF(topLeft.x(), y, topLeft.x() + width_, y));
     }
     if (firstRow == 0)
-        lines.append(QLineF(topLeft.x(), topLeft.y() + half, topLeft.x() + width_,
-                            topLeft.y() + half));
-    lines.append(QLineF(topLeft.x() + half, topLeft.y(), topLeft.x() + half,
-                        topLeft.y() + bandHeight));
+        lines.append(
+            QLineF(topLeft.x(), topLeft.y() + half, topLeft.x() + width_, topLeft.y() + half));
+    lines.append(
+        QLineF(topLeft.x() + half, topLeft.y(), topLeft.x() + half, topLeft.y() + bandHeight));
     for (const Column& column : columns_) {
         const qreal x = topLeft.x() + column.left + column.width - half;
         lines.append(QLineF(x, topLeft.y(), x, topLeft.y() + bandHeight));

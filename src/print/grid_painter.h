@@ -22,9 +22,11 @@ class QPainter;
 class QPointF;
 class QTableView;
 
-namespace print {
+namespace print
+{
 
-class GridPainter {
+class GridPainter
+{
 public:
     // The view must outlive the painter and keep its rows and columns
     // unchanged while it is in use.
@@ -32,9 +34,9 @@ public:
 
     int rowCount() const;
     int titleRowCount() const { return titleRows_; }
-    int rowHeight(int row) const;                 // twips
+    int rowHeight(int row) const; // twips
     std::vector<int> rowHeights(int firstRow) const; // twips, from firstRow to the last row
-    int width() const { return width_; }          // twips
+    int width() const { return width_; } // twips
 
     // Paints rows [firstRow, firstRow + rowCount) with the top-left corner of
     // firstRow at topLeft (twips).
@@ -43,7 +45,7 @@ public:
 private:
     struct Column {
         int logicalIndex;
-        int left;  // twips from the grid's left edge
+        int left; // twips from the grid's left edge
         int width; // twips
     };
     struct TextStyle {
@@ -53,10 +55,10 @@ private:
 
     void paintTitleRow(QPainter& painter, const QRectF& rowRect) const;
     void paintModelRow(QPainter& painter, const QRectF& rowRect, int modelRow) const;
-    void paintGridLines(QPainter& painter, const QPointF& topLeft, int firstRow,
-                        int rowCount) const;
+    void paintGridLines(
+        QPainter& painter, const QPointF& topLeft, int firstRow, int rowCount) const;
     void paintText(QPainter& painter, const QRectF& cell, const QString& text,
-                   Qt::Alignment alignment, const TextStyle& style) const;
+        Qt::Alignment alignment, const TextStyle& style) const;
     const TextStyle& cellStyle(const QFont& screenFont) const;
 
     const QTableView& view_;

@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
-namespace print {
+namespace print
+{
 
-std::optional<std::vector<PageBand>> fitPages(std::span<const int> rowHeights, int titleHeight,
-                                              int pageHeight, const PageLimits& limits)
+std::optional<std::vector<PageBand>> fitPages(
+    std::span<const int> rowHeights, int titleHeight, int pageHeight, const PageLimits& limits)
 {
     // 64-bit sums: the page test can never overflow, whatever the heights.
-    const std::int64_t fixedHeight = std::int64_t { limits.topBorder } + titleHeight
-        + limits.bottomReserve;
+    const std::int64_t fixedHeight
+        = std::int64_t { limits.topBorder } + titleHeight + limits.bottomReserve;
     const int rowCount = static_cast<int>(rowHeights.size());
 
     std::vector<PageBand> pages;
@@ -18,7 +19,7 @@ std::optional<std::vector<PageBand>> fitPages(std::span<const int> rowHeights, i
         PageBand page { row, 0, 0 };
         std::int64_t height = 0;
         while (row < rowCount && page.rowCount <= limits.maxRowsBefore
-               && fixedHeight + height + rowHeights[row] <= pageHeight) {
+            && fixedHeight + height + rowHeights[row] <= pageHeight) {
             height += rowHeights[row];
             ++page.rowCount;
             ++row;

@@ -7,11 +7,12 @@
 #include <span>
 #include <vector>
 
-namespace print {
+namespace print
+{
 
 // The fixed page layout, in twips (1/1440 inch).
 struct PageLimits {
-    int topBorder = 3150;    // top edge of the repeated title rows
+    int topBorder = 3150; // top edge of the repeated title rows
     int bottomReserve = 1000; // kept free below the last row of a page
     // A row is refused when more than this many rows are already on the page,
     // so a page holds at most maxRowsBefore + 1 rows.
@@ -34,6 +35,6 @@ struct PageBand {
 // pages. nullopt when the page is too short to hold even one row under the
 // titles, which would otherwise never advance.
 std::optional<std::vector<PageBand>> fitPages(std::span<const int> rowHeights, int titleHeight,
-                                              int pageHeight, const PageLimits& limits = {});
+    int pageHeight, const PageLimits& limits = {});
 
 } // namespace print

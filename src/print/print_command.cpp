@@ -7,7 +7,8 @@
 #include <QPrinter>
 #include <QTableView>
 
-namespace print {
+namespace print
+{
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent)
 {
@@ -16,7 +17,7 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent)
 }
 
 loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-                            const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
+    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
 {
     const QAbstractItemModel* model = schedule.model();
     if (!model || model->rowCount(schedule.rootIndex()) == 0)

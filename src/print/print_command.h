@@ -11,7 +11,8 @@ class QPrinter;
 class QTableView;
 class QWidget;
 
-namespace print {
+namespace print
+{
 
 // The standard print dialog over printer; false when the user cancels it or
 // it cannot be shown.
@@ -22,7 +23,6 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent);
 // is printed and the schedule is not scrolled; PrintFailed when printing
 // failed part-way.
 loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-                            const std::function<bool(QPrinter&, QWidget*)>& askForPrinter
-                            = showPrintDialog);
+    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = showPrintDialog);
 
 } // namespace print

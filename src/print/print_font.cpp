@@ -3,9 +3,11 @@
 #include <QString>
 #include <QWidget>
 
-namespace print {
+namespace print
+{
 
-namespace {
+namespace
+{
 
 constexpr qreal TwipsPerPixel = 15;
 

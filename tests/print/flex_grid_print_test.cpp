@@ -12,22 +12,24 @@
 
 using print_test::ScheduleGrids;
 
-namespace {
+namespace
+{
 
-bool printToPdf(ScheduleGrids& grids, const QString& path,
-                const QPageSize& pageSize = QPageSize(QPageSize::A4))
+bool printToPdf(
+    ScheduleGrids& grids, const QString& path, const QPageSize& pageSize = QPageSize(QPageSize::A4))
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(pageSize);
-    return print::FlexGridPrint(printer, grids.schedule, grids.summary,
-                                print::PortraitOrientation, 1);
+    return print::FlexGridPrint(
+        printer, grids.schedule, grids.summary, print::PortraitOrientation, 1);
 }
 
 } // namespace
 
-class FlexGridPrintTest : public QObject {
+class FlexGridPrintTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -64,8 +66,7 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
     QTest::newRow("1 row") << 1 << QList { 1 };
     QTest::newRow("49 rows: one page") << 49 << QList { 49 };
     QTest::newRow("50 rows: the last alone on page 2") << 50 << QList { 49, 1 };
-    QTest::newRow("360 rows: 8 pages")
-        << 360 << QList { 49, 49, 49, 49, 49, 49, 49, 17 };
+    QTest::newRow("360 rows: 8 pages") << 360 << QList { 49, 49, 49, 49, 49, 49, 49, 17 };
 }
 
 // Every page repeats the summary and the title row; every row is printed
@@ -88,11 +89,11 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit()
     for (int page = 0; page < pages->size(); ++page) {
         const QString& text = pages->at(page);
         QVERIFY2(text.contains("Extra Principal") && text.contains("$100,000.00"),
-                 qPrintable(QString("summary missing on page %1").arg(page + 1)));
-        static const QRegularExpression titleRow(QStringLiteral("^[ \\t]*#[ \\t]+Date[ \\t]"),
-                                                 QRegularExpression::MultilineOption);
+            qPrintable(QString("summary missing on page %1").arg(page + 1)));
+        static const QRegularExpression titleRow(
+            QStringLiteral("^[ \\t]*#[ \\t]+Date[ \\t]"), QRegularExpression::MultilineOption);
         QVERIFY2(text.count(titleRow) == 1,
-                 qPrintable(QString("title row missing on page %1").arg(page + 1)));
+            qPrintable(QString("title row missing on page %1").arg(page + 1)));
 
         QStringList dates;
         const QList<int> periods = print_test::periodsOnPage(text, &dates);

@@ -7,18 +7,23 @@
 
 using print::fitPages;
 
-namespace {
+namespace
+{
 
 // A4, the whole sheet: 297 mm.
 constexpr int A4Height = 16838;
 constexpr int Row = 240;
 
 // The page height that holds exactly `rows` rows of 240 twips under a title of titleHeight.
-constexpr int heightFor(int rows, int titleHeight) { return 3150 + titleHeight + rows * Row + 1000; }
+constexpr int heightFor(int rows, int titleHeight)
+{
+    return 3150 + titleHeight + rows * Row + 1000;
+}
 
 } // namespace
 
-class PageFittingTest : public QObject {
+class PageFittingTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -38,25 +43,24 @@ void PageFittingTest::breaksBetweenRows_data()
     const auto rows = [](int count, int height = Row) { return QList<int>(count, height); };
 
     QTest::newRow("49 rows fill one A4 page") << rows(49) << Row << A4Height << QList { 49 };
-    QTest::newRow("50 rows: the 50th alone on page 2") << rows(50) << Row << A4Height
-                                                      << QList { 49, 1 };
-    QTest::newRow("360 rows on A4") << rows(360) << Row << A4Height
-                                    << QList { 49, 49, 49, 49, 49, 49, 49, 17 };
-    QTest::newRow("tall page: the 49-row limit") << rows(100) << Row << 100000
-                                                << QList { 49, 49, 2 };
-    QTest::newRow("short page: exactly 40 rows fit") << rows(85) << Row << heightFor(40, Row)
-                                                    << QList { 40, 40, 5 };
-    QTest::newRow("one twip short of 40 rows") << rows(40) << Row << heightFor(40, Row) - 1
-                                              << QList { 39, 1 };
-    QTest::newRow("just one row fits") << rows(3) << Row << heightFor(1, Row)
-                                      << QList { 1, 1, 1 };
+    QTest::newRow("50 rows: the 50th alone on page 2")
+        << rows(50) << Row << A4Height << QList { 49, 1 };
+    QTest::newRow("360 rows on A4")
+        << rows(360) << Row << A4Height << QList { 49, 49, 49, 49, 49, 49, 49, 17 };
+    QTest::newRow("tall page: the 49-row limit")
+        << rows(100) << Row << 100000 << QList { 49, 49, 2 };
+    QTest::newRow("short page: exactly 40 rows fit")
+        << rows(85) << Row << heightFor(40, Row) << QList { 40, 40, 5 };
+    QTest::newRow("one twip short of 40 rows")
+        << rows(40) << Row << heightFor(40, Row) - 1 << QList { 39, 1 };
+    QTest::newRow("just one row fits") << rows(3) << Row << heightFor(1, Row) << QList { 1, 1, 1 };
     QTest::newRow("zero title rows") << rows(25) << 0 << heightFor(10, 0) << QList { 10, 10, 5 };
-    QTest::newRow("a taller title row takes room") << rows(25) << 2 * Row << heightFor(10, Row)
-                                                  << QList { 9, 9, 7 };
-    QTest::newRow("rows of mixed height") << QList { 240, 480, 240, 720, 240 } << Row
-                                          << heightFor(4, Row) << QList { 3, 2 };
-    QTest::newRow("hidden rows count towards the limit") << rows(60, 0) << Row << A4Height
-                                                        << QList { 49, 11 };
+    QTest::newRow("a taller title row takes room")
+        << rows(25) << 2 * Row << heightFor(10, Row) << QList { 9, 9, 7 };
+    QTest::newRow("rows of mixed height")
+        << QList { 240, 480, 240, 720, 240 } << Row << heightFor(4, Row) << QList { 3, 2 };
+    QTest::newRow("hidden rows count towards the limit")
+        << rows(60, 0) << Row << A4Height << QList { 49, 11 };
     QTest::newRow("no rows, no pages") << QList<int> {} << Row << A4Height << QList<int> {};
 }
 

@@ -11,7 +11,8 @@
 
 #include <optional>
 
-namespace print_test {
+namespace print_test
+{
 
 // The page objects of the file ("/Type /Page", not "/Type /Pages").
 inline int pdfPageCount(const QString& path)
@@ -44,8 +45,9 @@ inline std::optional<QStringList> pdfTextPages(const QString& path)
 // begin with a period number followed by a date in the M/d/yy form.
 inline QList<int> periodsOnPage(const QString& pageText, QStringList* dates = nullptr)
 {
-    static const QRegularExpression row(QStringLiteral("^[ \\t]*(\\d+)[ \\t]+(\\d{1,2}/\\d{1,2}/\\d{2})\\b"),
-                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression row(
+        QStringLiteral("^[ \\t]*(\\d+)[ \\t]+(\\d{1,2}/\\d{1,2}/\\d{2})\\b"),
+        QRegularExpression::MultilineOption);
     QList<int> periods;
     for (auto it = row.globalMatch(pageText); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

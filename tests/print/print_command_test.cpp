@@ -11,7 +11,8 @@
 
 using print_test::ScheduleGrids;
 
-class PrintCommandTest : public QObject {
+class PrintCommandTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -23,8 +24,8 @@ private slots:
 private:
     // Stands in for the print dialog: counts its calls and, when it accepts,
     // points the printer at an A4 PDF file.
-    std::function<bool(QPrinter&, QWidget*)> dialog(bool accept, const QString& path,
-                                                    QPageSize pageSize = QPageSize(QPageSize::A4))
+    std::function<bool(QPrinter&, QWidget*)> dialog(
+        bool accept, const QString& path, QPageSize pageSize = QPageSize(QPageSize::A4))
     {
         return [this, accept, path, pageSize](QPrinter& printer, QWidget*) {
             ++dialogShown_;
@@ -45,8 +46,8 @@ void PrintCommandTest::noScheduleShowsNoDialog()
 {
     ScheduleGrids grids(0);
     dialogShown_ = 0;
-    const loan::Outcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
-                                                       dialog(true, dir_.filePath("none.pdf")));
+    const loan::Outcome outcome = print::printSchedule(
+        nullptr, grids.schedule, grids.summary, dialog(true, dir_.filePath("none.pdf")));
     QCOMPARE(outcome.notice, loan::Notice::NoScheduleToPrint);
     QCOMPARE(loan::noticeText(outcome), "You must create a schedule before printing.");
     QCOMPARE(dialogShown_, 0);
@@ -87,8 +88,7 @@ void PrintCommandTest::failureIsReported()
 {
     ScheduleGrids grids(10);
     const QString path = dir_.filePath("short.pdf");
-    const loan::Outcome outcome = print::printSchedule(
-        nullptr, grids.schedule, grids.summary,
+    const loan::Outcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
         dialog(true, path, QPageSize(QSizeF(210, 70), QPageSize::Millimeter)));
     QCOMPARE(outcome.notice, loan::Notice::PrintFailed);
     QCOMPARE(loan::noticeText(outcome), "The schedule could not be printed.");

@@ -13,10 +13,11 @@
 
 #include <span>
 
-namespace print_test {
+namespace print_test
+{
 
-inline void setUpGrid(QTableView& view, QStandardItemModel& model,
-                      std::span<const schedule::GridColumn> columns)
+inline void setUpGrid(
+    QTableView& view, QStandardItemModel& model, std::span<const schedule::GridColumn> columns)
 {
     model.setColumnCount(static_cast<int>(columns.size()));
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
@@ -34,7 +35,10 @@ inline void setUpGrid(QTableView& view, QStandardItemModel& model,
 }
 
 // The period number and the date of a schedule row (1-based).
-inline QString periodText(int period) { return QString::number(period); }
+inline QString periodText(int period)
+{
+    return QString::number(period);
+}
 inline QString dateText(int period)
 {
     // Short enough to fit its column in any common font: an elided date
@@ -54,9 +58,9 @@ struct ScheduleGrids {
         setUpGrid(summary, summaryModel, schedule::SummaryColumns);
         fill(rows);
         summaryModel.appendRow({ new QStandardItem("S-360"), new QStandardItem("7.50%"),
-                                 new QStandardItem("$100,000.00"), new QStandardItem("$699.21"),
-                                 new QStandardItem("S-Date"), new QStandardItem("$0.00"),
-                                 new QStandardItem("$0.00"), new QStandardItem("0") });
+            new QStandardItem("$100,000.00"), new QStandardItem("$699.21"),
+            new QStandardItem("S-Date"), new QStandardItem("$0.00"), new QStandardItem("$0.00"),
+            new QStandardItem("0") });
     }
 
     void fill(int rows)
@@ -64,10 +68,10 @@ struct ScheduleGrids {
         scheduleModel.setRowCount(0);
         for (int period = 1; period <= rows; ++period) {
             QList<QStandardItem*> items { new QStandardItem(periodText(period)),
-                                          new QStandardItem(dateText(period)) };
+                new QStandardItem(dateText(period)) };
             for (int c = 2; c < scheduleModel.columnCount(); ++c) {
-                auto* item = new QStandardItem(QString("$%1.%2").arg(period * 37 + c).arg(c, 2, 10,
-                                                                                      QChar('0')));
+                auto* item = new QStandardItem(
+                    QString("$%1.%2").arg(period * 37 + c).arg(c, 2, 10, QChar('0')));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 items.append(item);
             }

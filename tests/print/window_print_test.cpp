@@ -16,14 +16,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class WindowPrintTest : public QObject {
+class WindowPrintTest : public QObject
+{
     Q_OBJECT
 
 private slots:
     void printsTheWindowsSchedule();
 };
 
-namespace {
+namespace
+{
 
 // The lines of a page that begin with these cells, in this order.
 int linesBeginningWith(const QString& pageText, const QStringList& cells)
@@ -31,8 +33,8 @@ int linesBeginningWith(const QString& pageText, const QStringList& cells)
     QStringList escaped;
     for (const QString& cell : cells)
         escaped << QRegularExpression::escape(cell);
-    const QRegularExpression line("^[ \\t]*" + escaped.join("[ \\t]+") + "(?:[ \\t]|$)",
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        "^[ \\t]*" + escaped.join("[ \\t]+") + "(?:[ \\t]|$)", QRegularExpression::MultilineOption);
     return static_cast<int>(pageText.count(line));
 }
 
@@ -61,13 +63,13 @@ void WindowPrintTest::printsTheWindowsSchedule()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const loan::Outcome outcome = print::printSchedule(
-        &window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            return true;
-        });
+    const loan::Outcome outcome
+        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
+              printer.setOutputFormat(QPrinter::PdfFormat);
+              printer.setOutputFileName(path);
+              printer.setPageSize(QPageSize(QPageSize::A4));
+              return true;
+          });
     QVERIFY(outcome.ok());
     QCOMPARE(schedule->rowAt(0), 0);
     QCOMPARE(print_test::pdfPageCount(path), 8);
@@ -92,16 +94,16 @@ void WindowPrintTest::printsTheWindowsSchedule()
     for (int page = 0; page < pages->size(); ++page) {
         const QString& text = pages->at(page);
         QVERIFY2(linesBeginningWith(text, summaryRow) == 1,
-                 qPrintable(QString("no summary on page %1: %2").arg(page + 1).arg(text)));
+            qPrintable(QString("no summary on page %1: %2").arg(page + 1).arg(text)));
         QVERIFY2(linesBeginningWith(text, { title(rows, 0), title(rows, 1) }) == 1,
-                 qPrintable(QString("no title row on page %1").arg(page + 1)));
+            qPrintable(QString("no title row on page %1").arg(page + 1)));
         const int first = page * 49;
         const int last = qMin(first + 49, 360);
         for (int row = 0; row < 360; ++row) {
             const int expected = row >= first && row < last ? 1 : 0;
-            QVERIFY2(linesBeginningWith(text, { cell(rows, row, 0), cell(rows, row, 1) })
-                         == expected,
-                     qPrintable(QString("row %1 on page %2").arg(row + 1).arg(page + 1)));
+            QVERIFY2(
+                linesBeginningWith(text, { cell(rows, row, 0), cell(rows, row, 1) }) == expected,
+                qPrintable(QString("row %1 on page %2").arg(row + 1).arg(page + 1)));
         }
     }
 }
