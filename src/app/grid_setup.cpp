@@ -55,7 +55,7 @@ void setUpGrid(QTableView& grid, QAbstractItemModel& model,
     titles->setStretchLastSection(false);
     titles->setMinimumSectionSize(1);
     titles->setDefaultAlignment(Qt::AlignCenter);
-    titles->setFixedHeight(rowHeight + 2);
+    titles->setFixedHeight(rowHeight);
     for (int c = 0; c < static_cast<int>(columns.size()); ++c)
         titles->resizeSection(c, twipsToPixels(columns[c].widthTwips));
 }
