@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpContentItem>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -138,6 +139,11 @@ void HelpWindow::createNavigation()
     contents->setObjectName(QStringLiteral("tvwContents"));
     contents->setHeaderHidden(true);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showTopic);
+    // One click on a title opens its topic, as in a table of contents on paper.
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            showTopic(item->url());
+    });
     // The table of contents is built in the background: mark the topic shown
     // once it is there.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {

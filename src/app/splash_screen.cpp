@@ -39,6 +39,9 @@ SplashScreen::SplashScreen(about::Clock clock)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Qt does not let splash-screen windows end the program when they close;
+    // this one must, when it closes before the main window is open.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     setFixedSize(twipsRect(0, 0, 7665, 5295).size());
     // No control takes the focus, so every key reaches the window itself.
@@ -102,6 +105,9 @@ void SplashScreen::Timer1_Timer()
     // program never finds itself without a window and does not quit.
     auto* frmAmortization = new AmortizationWindow;
     frmAmortization->show();
+    // The keyboard goes with the hand-over: the user types into the main
+    // window straight away, and F1 works without a click first.
+    frmAmortization->activateWindow();
     Timer1->stop();
     close();
 }
@@ -147,6 +153,14 @@ bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
 void SplashScreen::Frame1_Click()
 {
     close();
+}
+
+void SplashScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Window managers need not focus a splash screen by themselves, but its
+    // keys must reach it.
+    activateWindow();
 }
 
 void SplashScreen::closeEvent(QCloseEvent* event)

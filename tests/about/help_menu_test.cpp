@@ -107,6 +107,14 @@ void HelpMenuTest::f1OpensTheContentsAtWelcome()
     auto* contents = help->findChild<QHelpContentWidget*>("tvwContents");
     QTRY_VERIFY(contents->model()->rowCount() > 0);
     QTRY_COMPARE(contents->currentIndex().data().toString(), QStringLiteral("Welcome"));
+
+    // One click on a title opens its topic.
+    const QModelIndex messages = contents->indexOf(QUrl(
+        QStringLiteral("qthelp://example.quorvane.amortizationcalculator/doc/Messages.htm")));
+    QVERIFY(messages.isValid());
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                      contents->visualRect(messages).center());
+    QCOMPARE(topicShown(*help).fileName(), QStringLiteral("Messages.htm"));
 }
 
 void HelpMenuTest::indexOpensTheIndexTab()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +58,8 @@ private slots:
     void onlyAClickOnTheFrameEndsIt_data();
     void onlyAClickOnTheFrameEndsIt();
     void handsOverToTheMainWindowAfterTwoSeconds();
+    void anEarlyCloseEndsTheProgram_data();
+    void anEarlyCloseEndsTheProgram();
 
 private:
     QPointer<SplashScreen> openSplash(QDate today = QDate(2024, 5, 1));
@@ -220,6 +223,36 @@ void SplashScreenTest::handsOverToTheMainWindowAfterTwoSeconds()
     QWidget* frmAmortization = mainWindow();
     QVERIFY(frmAmortization && frmAmortization->isVisible());
     QVERIFY(!frmAmortization->parentWidget());
+}
+
+void SplashScreenTest::anEarlyCloseEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("a key") << true;
+    QTest::newRow("a click on the frame") << false;
+}
+
+void SplashScreenTest::anEarlyCloseEndsTheProgram()
+{
+    QFETCH(bool, byKey);
+
+    QPointer<SplashScreen> splash = openSplash();
+    QTimer::singleShot(100, splash, [splash, byKey] {
+        if (byKey)
+            QTest::keyClick(splash, Qt::Key_X);
+        else
+            QTest::mouseClick(splash->findChild<QWidget*>("Frame1"), Qt::LeftButton, {},
+                              QPoint(480, 200));
+    });
+    // The program's own event loop: it must end by itself, well before the
+    // hand-over would come.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(1500);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!mainWindow());
 }
 
 QTEST_MAIN(SplashScreenTest)
