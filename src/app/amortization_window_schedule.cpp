@@ -61,7 +61,8 @@ void AmortizationWindow::btnSchedule_Click()
     // in between: another command now would pull the schedule apart.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    dtpScheduleDate->setDate(dtpStartDate->date().addMonths(static_cast<int>(result.rows.size())));
+    const auto& after = result.dateAfterLastRow;
+    dtpScheduleDate->setDate(QDate(int(after.year()), unsigned(after.month()), unsigned(after.day())));
     txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
     summaryModel_->setSummary(result.summary);

@@ -1,0 +1,167 @@
+// The Schedule command on the real window: the rows, their colours and
+// dates, the notices with their side effects, and the savings and summary.
+
+#include "dialog_answerer.h"
+#include "window_driver.h"
+
+#include <QDateEdit>
+#include <QTableView>
+#include <QTest>
+
+class ScheduleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void twelveRowsNumberedAndColoured();
+    void aShorterScheduleReplacesALongerOne();
+    void refusals_data();
+    void refusals();
+    void datesFromTheThirtyFirst();
+    void extraPrincipalSavesPaymentsAndFillsTheSummary();
+
+private:
+    static QString cell(QTableView* grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data().toString();
+    }
+};
+
+void ScheduleWindowTest::twelveRowsNumberedAndColoured()
+{
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    driver.setText("txtPaymentAmount", "5"); // replaced by the engine's payment
+    driver.setText("txtBalloon", "3.00");
+    DialogAnswerer answerer;
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QVERIFY(answerer.texts.isEmpty());
+
+    QCOMPARE(driver.text("txtPaymentAmount"), QString("86.07"));
+    QCOMPARE(driver.text("txtPrincipal"), QString("1000.00"));
+    QCOMPARE(driver.text("txtExtra"), QString("0.00"));
+    QCOMPARE(driver.text("txtBalloon"), QString());
+    QCOMPARE(driver.text("txtInterestSaved"), QString("$0.00"));
+    QCOMPARE(driver.text("txtPaymentsSaved"), QString("0"));
+
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    QCOMPARE(grid->model()->rowCount(), 12);
+    for (int row = 0; row < 12; ++row) {
+        QCOMPARE(cell(grid, row, 0), QString::number(row + 1));
+        const QColor expected = row % 2 == 0 ? QColor(Qt::white) : QColor(128, 255, 255);
+        QCOMPARE(grid->model()->index(row, 4).data(Qt::BackgroundRole).value<QColor>(), expected);
+    }
+    QCOMPARE(cell(grid, 0, 2), QString("6"));
+    QCOMPARE(cell(grid, 11, 3), QString("$0.00"));
+}
+
+void ScheduleWindowTest::aShorterScheduleReplacesALongerOne()
+{
+    WindowDriver driver;
+    driver.setText("txtInterestRate", "7.5");
+    driver.setText("txtPrincipal", "100000");
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    for (const auto& [payments, rows] : {std::pair{"360", 360}, std::pair{"120", 120}}) {
+        driver.setText("txtNumberOfPayments", payments);
+        QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+        QCOMPARE(grid->model()->rowCount(), rows);
+    }
+}
+
+void ScheduleWindowTest::refusals_data()
+{
+    QTest::addColumn<QStringList>("input"); // payments, rate, principal, payment, extra
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("every field empty")
+        << QStringList{"", "", "", "", ""} << QStringList{"0", "0", "0", "0", "0.00"}
+        << "Schedule cannot be calculated without Number Of Payments, Interest Rate, and "
+           "Principal.";
+    QTest::newRow("18 payments") << QStringList{"18", "6", "1000", "", "abc"}
+                                 << QStringList{"18", "6", "1000", "0", "abc"}
+                                 << "Number of Payments must be divisible by 12.";
+    QTest::newRow("unreadable extra") << QStringList{"12", "6", "1000", "", "1.2.3"}
+                                      << QStringList{"12", "6", "1000", "0", "1.2.3"}
+                                      << "Extra Principal is not a valid number.";
+}
+
+void ScheduleWindowTest::refusals()
+{
+    QFETCH(QStringList, input);
+    QFETCH(QStringList, after);
+    QFETCH(QString, notice);
+    const QStringList fields{"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+                             "txtPaymentAmount", "txtExtra"};
+
+    WindowDriver driver;
+    // An earlier schedule stays as it was.
+    driver.setText("txtNumberOfPayments", "24");
+    driver.setText("txtInterestRate", "5");
+    driver.setText("txtPrincipal", "500");
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    const QString saved = driver.text("txtInterestSaved");
+
+    for (int i = 0; i < fields.size(); ++i)
+        driver.setText(fields[i], input[i]);
+    driver.setText("txtBalloon", "1.00");
+    DialogAnswerer answerer;
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+
+    QCOMPARE(answerer.texts, QStringList{notice});
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(driver.text(fields[i]), after[i]);
+    QCOMPARE(driver.text("txtBalloon"), QString());
+    QCOMPARE(driver.find<QTableView>("mfgSchedule")->model()->rowCount(), 24);
+    QCOMPARE(driver.text("txtInterestSaved"), saved);
+}
+
+void ScheduleWindowTest::datesFromTheThirtyFirst()
+{
+    WindowDriver driver;
+    driver.find<QDateEdit>("dtpStartDate")->setDate(QDate(2024, 1, 31));
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    QStringList dates;
+    for (int row = 0; row < 5; ++row)
+        dates << cell(grid, row, 1);
+    QCOMPARE(dates, QStringList({"1/31/24", "2/29/24", "3/31/24", "4/30/24", "5/31/24"}));
+    QCOMPARE(cell(grid, 11, 1), QString("12/31/24"));
+}
+
+void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
+{
+    WindowDriver driver;
+    driver.find<QDateEdit>("dtpStartDate")->setDate(QDate(2027, 3, 1));
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "7.5");
+    driver.setText("txtPrincipal", "1200");
+    driver.setText("txtExtra", "300");
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    QCOMPARE(grid->model()->rowCount(), 12);
+    int zeroRows = 0;
+    for (int row = 0; row < 12; ++row)
+        zeroRows += cell(grid, row, 4) == "$0.00" && cell(grid, row, 3) == "$0.00" ? 1 : 0;
+    QVERIFY(zeroRows >= 8);
+    QCOMPARE(driver.text("txtPaymentsSaved"), QString::number(zeroRows));
+    QVERIFY(driver.text("txtInterestSaved").startsWith("$"));
+    QVERIFY(driver.text("txtInterestSaved") != "$0.00");
+
+    auto* summary = driver.find<QTableView>("mfgHeader");
+    QStringList cells;
+    for (int column = 0; column < 8; ++column)
+        cells << cell(summary, 0, column);
+    QCOMPARE(cells, QStringList({"12", "7.50%", "$1,200.00", "$104.11", "3/1/27", "$300.00",
+                                 driver.text("txtInterestSaved"), QString::number(zeroRows)}));
+}
+
+QTEST_MAIN(ScheduleWindowTest)
+#include "schedule_window_test.moc"
