@@ -1,5 +1,6 @@
 #include "rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 void ZeroIfEmpty(std::string& text)
 {
     if (text.empty())
-        text = "0";
+        text.assign(1, '0');
 }
 
 std::optional<double> ReadNumber(std::string_view text)
@@ -47,7 +48,13 @@ std::optional<double> ReadNumber(std::string_view text)
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
                                      std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    // A fraction below the smallest double is out of range for from_chars,
+    // but it is a number all the same: it reads as 0.
+    const bool belowSmallest = ec == std::errc::result_out_of_range
+        && text.substr(0, text.find('.')).find_first_not_of('0') == std::string_view::npos;
+    if (belowSmallest)
+        value = 0;
+    else if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
 }
@@ -126,8 +133,12 @@ std::string NumberText(double x)
         return "0";
 
     // 15 significant digits as d.dddddddddddddde+XX, then laid out without exponent.
+    // Near the largest double, 15 digits round up past the range of a double
+    // and the text would not read back: those doubles are written as
+    // 1.79769313486231e308, like their neighbours just below.
+    constexpr double Largest15Digits = 1.79769313486231e308;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(x));
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::min(std::fabs(x), Largest15Digits));
     const std::string_view scientific(buffer);
     const auto e = scientific.find('e');
     std::string mantissa;
