@@ -9,16 +9,17 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace
+{
 
 // Positions are given in twips, 15 to a pixel at 96 dpi.
 constexpr QRect twips(int left, int top, int width, int height)
 {
-    return {left / 15, top / 15, width / 15, height / 15};
+    return { left / 15, top / 15, width / 15, height / 15 };
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
-              const QFont& font, Qt::Alignment alignment)
+    const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -49,12 +50,13 @@ void line(QWidget* parent, const char* name, QRect geometry, QColor colour)
 
 } // namespace
 
-AboutBox::AboutBox(QWidget* owner, about::Clock clock) : QDialog(owner)
+AboutBox::AboutBox(QWidget* owner, about::Clock clock)
+    : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Quorvane Amortization Calculator"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(twips(0, 0, 9090, 5025).size());
 
@@ -74,26 +76,26 @@ void AboutBox::createControls()
     about::createLogoPicture(this, "Image1")->setGeometry(twips(120, 120, 3285, 4770));
 
     makeBlack(label(this, "lblTitle", tr("Quorvane"), twips(4560, 360, 3435, 720),
-                    about::programFont(20.25, true), centred));
+        about::programFont(20.25, true), centred));
     label(this, "Label1", tr("Amortization Calculator"), twips(4560, 1200, 3375, 375),
-          about::programFont(14.25, true), centred);
+        about::programFont(14.25, true), centred);
     label(this, "lblVersion", about::versionText(), twips(4560, 1800, 3405, 345),
-          about::programFont(9.75, true), centred);
+        about::programFont(9.75, true), centred);
     QLabel* lblDisclaimer = label(this, "lblDisclaimer", about::disclaimer(),
-                                  twips(3600, 2400, 5295, 1275), about::programFont(8.25),
-                                  Qt::AlignLeft | Qt::AlignTop);
+        twips(3600, 2400, 5295, 1275), about::programFont(8.25), Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setWordWrap(true);
     makeBlack(lblDisclaimer);
 
     // The engraved separator: a dark grey hairline with a white line under it.
-    line(this, "Line1_1", QRect(3600 / 15, 3885 / 15, (9000 - 3600) / 15, 1), QColor(128, 128, 128));
+    line(
+        this, "Line1_1", QRect(3600 / 15, 3885 / 15, (9000 - 3600) / 15, 1), QColor(128, 128, 128));
     line(this, "Line1_0", QRect(3600 / 15, 3900 / 15, (9000 - 3600) / 15, 2), Qt::white);
 
     lblOwnership = label(this, "lblOwnership", about::designedOwnership(),
-                         twips(3600, 4200, 3855, 345), about::programFont(8.25), centred);
+        twips(3600, 4200, 3855, 345), about::programFont(8.25), centred);
     makeBlack(lblOwnership);
     label(this, "lblRights", about::rightsText(), twips(3600, 4560, 3855, 255),
-          about::programFont(8.25), centred);
+        about::programFont(8.25), centred);
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -2,7 +2,8 @@
 
 #include <QSvgWidget>
 
-namespace about {
+namespace about
+{
 
 QWidget* createLogoPicture(QWidget* parent, const char* objectName)
 {

@@ -1,8 +1,10 @@
 #include "product_texts.h"
 
-namespace about {
+namespace about
+{
 
-namespace {
+namespace
+{
 
 QString ownershipWords()
 {

@@ -8,7 +8,8 @@
 
 #include <functional>
 
-namespace about {
+namespace about
+{
 
 // Where a window reads today's date; tests hand in a fixed one.
 using Clock = std::function<QDate()>;

@@ -2,12 +2,13 @@
 
 #include <QStringList>
 
-namespace about {
+namespace about
+{
 
 QFont programFont(qreal pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    font.setFamilies({ QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") });
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

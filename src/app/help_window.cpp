@@ -22,7 +22,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The namespace and folder the help project gives its topics.
 const QString HelpNamespace = QStringLiteral("example.quorvane.amortizationcalculator");
@@ -30,9 +31,14 @@ const QString HelpFolder = QStringLiteral("doc");
 
 // A text browser that reads qthelp:// pages and their pictures from the
 // compressed help file.
-class HelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser
+{
 public:
-    HelpBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) { }
+    HelpBrowser(QHelpEngine* engine, QWidget* parent)
+        : QTextBrowser(parent)
+        , engine_(engine)
+    {
+    }
 
     QVariant loadResource(int type, const QUrl& name) override
     {
@@ -54,8 +60,8 @@ QPointer<HelpWindow>& theHelpWindow()
 QString unavailableNotice(const QString& collection)
 {
     return QCoreApplication::translate("HelpWindow",
-                                       "Help is not available: the help file\n%1\n"
-                                       "is missing or cannot be read.")
+        "Help is not available: the help file\n%1\n"
+        "is missing or cannot be read.")
         .arg(QDir::toNativeSeparators(collection));
 }
 
@@ -91,7 +97,9 @@ HelpWindow* HelpWindow::open(Tab tab, QWidget* noticeParent, const QString& coll
     return window;
 }
 
-HelpWindow::HelpWindow(QHelpEngine* engine) : QMainWindow(nullptr), engine_(engine)
+HelpWindow::HelpWindow(QHelpEngine* engine)
+    : QMainWindow(nullptr)
+    , engine_(engine)
 {
     engine_->setParent(this);
     setObjectName(QStringLiteral("frmHelp"));
@@ -106,8 +114,9 @@ HelpWindow::HelpWindow(QHelpEngine* engine) : QMainWindow(nullptr), engine_(engi
     brwTopic->setOpenExternalLinks(true);
     connect(brwTopic, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = brwTopic->documentTitle();
-        setWindowTitle(title.isEmpty() ? tr("Quorvane Amortization Calculator Help")
-                                       : tr("Quorvane Amortization Calculator Help - %1").arg(title));
+        setWindowTitle(title.isEmpty()
+                ? tr("Quorvane Amortization Calculator Help")
+                : tr("Quorvane Amortization Calculator Help - %1").arg(title));
     });
 
     createNavigation();
@@ -117,7 +126,7 @@ HelpWindow::HelpWindow(QHelpEngine* engine) : QMainWindow(nullptr), engine_(engi
     splitter->addWidget(tabNavigation);
     splitter->addWidget(brwTopic);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 600});
+    splitter->setSizes({ 240, 600 });
     setCentralWidget(splitter);
     resize(860, 600);
 
@@ -167,16 +176,16 @@ void HelpWindow::createNavigation()
     layout->addWidget(txtKeyword);
     layout->addWidget(index);
     connect(txtKeyword, &QLineEdit::textChanged, index,
-            [index](const QString& text) { index->filterIndices(text); });
+        [index](const QString& text) { index->filterIndices(text); });
     connect(txtKeyword, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     connect(index, &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& document) { showTopic(document.url); });
+        [this](const QHelpLink& document) { showTopic(document.url); });
     // A keyword that several topics share opens the first of them.
     connect(index, &QHelpIndexWidget::documentsActivated, this,
-            [this](const QList<QHelpLink>& documents) {
-                if (!documents.isEmpty())
-                    showTopic(documents.first().url);
-            });
+        [this](const QList<QHelpLink>& documents) {
+            if (!documents.isEmpty())
+                showTopic(documents.first().url);
+        });
     tabNavigation->addTab(indexPage, tr("Index"));
 }
 

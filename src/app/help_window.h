@@ -14,7 +14,8 @@ class QLineEdit;
 class QTabWidget;
 class QTextBrowser;
 
-class HelpWindow : public QMainWindow {
+class HelpWindow : public QMainWindow
+{
     Q_OBJECT
 
 public:
@@ -29,8 +30,8 @@ public:
     // Shows the program's help window on `tab`, creating it on first use.
     // Contents shows the Welcome topic. When the help cannot be opened, the
     // user gets a notice over `noticeParent` instead, and the result is null.
-    static HelpWindow* open(Tab tab, QWidget* noticeParent,
-                            const QString& collection = collectionFile());
+    static HelpWindow* open(
+        Tab tab, QWidget* noticeParent, const QString& collection = collectionFile());
 
     ~HelpWindow() override;
 

@@ -15,10 +15,11 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
-              const QFont& font, Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop)
+    const QFont& font, Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -71,18 +72,17 @@ void SplashScreen::createControls()
     imgLogo->setGeometry(twipsRect(120, 240, 3285, 4770));
 
     label(Frame1, "lblCompanyProduct", tr("Quorvane"), twipsRect(3840, 720, 3090, 525),
-          about::programFont(18, true));
+        about::programFont(18, true));
     label(Frame1, "lblProductName", tr("Amortization"), twipsRect(3720, 1200, 3405, 765),
-          about::programFont(27.75, true));
+        about::programFont(27.75, true));
     label(Frame1, "Label1", tr("Calculator"), twipsRect(3720, 1920, 3465, 765),
-          about::programFont(27.75, true));
+        about::programFont(27.75, true));
     label(Frame1, "lblVersion", about::versionText(), twipsRect(3840, 2880, 3045, 345),
-          about::programFont(12, true));
+        about::programFont(12, true));
     lblOwnership = label(Frame1, "lblOwnership", about::designedOwnership(),
-                         twipsRect(3480, 3600, 3735, 255), about::programFont(8.25));
+        twipsRect(3480, 3600, 3735, 255), about::programFont(8.25));
     QLabel* lblWarning = label(Frame1, "lblWarning", about::splashWarning(),
-                               twipsRect(3720, 4200, 3405, 795), about::programFont(8.25),
-                               Qt::AlignLeft | Qt::AlignTop);
+        twipsRect(3720, 4200, 3405, 795), about::programFont(8.25), Qt::AlignLeft | Qt::AlignTop);
     lblWarning->setWordWrap(true);
 
     // Holds today's date for the year rule; never shown.
@@ -144,7 +144,8 @@ bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
     // logo keep theirs, and the margin around the frame belongs to the window.
     if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Frame1->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton
+            && Frame1->rect().contains(mouse->position().toPoint()))
             Frame1_Click();
     }
     return QWidget::eventFilter(watched, event);

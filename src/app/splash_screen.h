@@ -16,7 +16,8 @@ class QGroupBox;
 class QLabel;
 class QTimer;
 
-class SplashScreen : public QWidget {
+class SplashScreen : public QWidget
+{
     Q_OBJECT
 
 public:

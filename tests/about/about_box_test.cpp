@@ -5,7 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 about::Clock fixedDay(QDate day)
 {
@@ -19,7 +20,8 @@ QString ownershipShown(const AboutBox& box)
 
 } // namespace
 
-class AboutBoxTest : public QObject {
+class AboutBoxTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -39,10 +41,10 @@ void AboutBoxTest::ownershipFollowsTheYear_data()
     const QString designed = QStringLiteral("Copyright \u00A9 2000 Quorvane Software");
     QTest::newRow("1 January 2000: designed text") << QDate(2000, 1, 1) << designed;
     QTest::newRow("31 December 2000: designed text") << QDate(2000, 12, 31) << designed;
-    QTest::newRow("2001: a range") << QDate(2001, 1, 1)
-                                   << QStringLiteral("Copyright \u00A9 2000 - 2001 Quorvane Software");
-    QTest::newRow("2024: a range") << QDate(2024, 6, 30)
-                                   << QStringLiteral("Copyright \u00A9 2000 - 2024 Quorvane Software");
+    QTest::newRow("2001: a range")
+        << QDate(2001, 1, 1) << QStringLiteral("Copyright \u00A9 2000 - 2001 Quorvane Software");
+    QTest::newRow("2024: a range")
+        << QDate(2024, 6, 30) << QStringLiteral("Copyright \u00A9 2000 - 2024 Quorvane Software");
     QTest::newRow("9999: plain digits")
         << QDate(9999, 12, 31) << QStringLiteral("Copyright \u00A9 2000 - 9999 Quorvane Software");
 }

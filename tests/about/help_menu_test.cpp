@@ -20,7 +20,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 HelpWindow* helpWindow()
 {
@@ -46,14 +47,17 @@ QStringList snapshot(const QDir& folder)
 {
     QStringList files;
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
-        files << QStringLiteral("%1 %2 %3").arg(file.fileName()).arg(file.size())
+        files << QStringLiteral("%1 %2 %3")
+                     .arg(file.fileName())
+                     .arg(file.size())
                      .arg(file.lastModified().toMSecsSinceEpoch());
     return files;
 }
 
 } // namespace
 
-class HelpMenuTest : public QObject {
+class HelpMenuTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -102,18 +106,19 @@ void HelpMenuTest::f1OpensTheContentsAtWelcome()
     QVERIFY(help->isVisible());
     QCOMPARE(currentTab(*help), QStringLiteral("Contents"));
     QCOMPARE(topicShown(*help).fileName(), QStringLiteral("Welcome.htm"));
-    QCOMPARE(help->findChild<QTextBrowser*>("brwTopic")->documentTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(
+        help->findChild<QTextBrowser*>("brwTopic")->documentTitle(), QStringLiteral("Welcome"));
     // The table of contents arrives from the help file and marks Welcome.
     auto* contents = help->findChild<QHelpContentWidget*>("tvwContents");
     QTRY_VERIFY(contents->model()->rowCount() > 0);
     QTRY_COMPARE(contents->currentIndex().data().toString(), QStringLiteral("Welcome"));
 
     // One click on a title opens its topic.
-    const QModelIndex messages = contents->indexOf(QUrl(
-        QStringLiteral("qthelp://example.quorvane.amortizationcalculator/doc/Messages.htm")));
+    const QModelIndex messages = contents->indexOf(
+        QUrl(QStringLiteral("qthelp://example.quorvane.amortizationcalculator/doc/Messages.htm")));
     QVERIFY(messages.isValid());
-    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
-                      contents->visualRect(messages).center());
+    QTest::mouseClick(
+        contents->viewport(), Qt::LeftButton, {}, contents->visualRect(messages).center());
     QCOMPARE(topicShown(*help).fileName(), QStringLiteral("Messages.htm"));
 }
 
@@ -163,8 +168,8 @@ void HelpMenuTest::helpWritesNoFile()
         QVERIFY(QFile::copy(built.filePath(name), copy.filePath(name)));
         QFile file(copy.filePath(name));
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(3600),
-                                 QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(
+            QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
     }
     const QString collection = copy.filePath(QFileInfo(HelpWindow::collectionFile()).fileName());
     const QStringList before = snapshot(QDir(copy.path()));
@@ -209,7 +214,7 @@ void HelpMenuTest::webItemOpensTheHomePageAndReturns()
     menuItem("mnuQuorvane")->trigger();
     setUrlOpener({});
 
-    QCOMPARE(opened, QList<QUrl> {QUrl(QStringLiteral("https://www.quorvane.example/"))});
+    QCOMPARE(opened, QList<QUrl> { QUrl(QStringLiteral("https://www.quorvane.example/")) });
     QVERIFY(window_->isEnabled());
 }
 

@@ -13,7 +13,8 @@
 
 #include <functional>
 
-class ModalWatchdog {
+class ModalWatchdog
+{
 public:
     using Answer = std::function<void(QWidget* modal)>;
 

@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 about::Clock fixedDay(QDate day)
 {
@@ -25,7 +26,8 @@ QWidget* mainWindow()
 
 // Records whether the main window was on the screen when the splash screen
 // closed: closing the last window first would end the program.
-class CloseWatcher : public QObject {
+class CloseWatcher : public QObject
+{
 public:
     bool mainWindowShownAtClose = false;
     bool closed = false;
@@ -44,7 +46,8 @@ protected:
 
 } // namespace
 
-class SplashScreenTest : public QObject {
+class SplashScreenTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -96,8 +99,8 @@ void SplashScreenTest::ownershipFollowsTheYear_data()
     QTest::newRow("31 December 2000: designed text") << QDate(2000, 12, 31) << designed;
     QTest::newRow("31 December 1999: a range")
         << QDate(1999, 12, 31) << QStringLiteral("Copyright \u00A9 2000 - 1999 Quorvane Software");
-    QTest::newRow("2026: a range") << QDate(2026, 3, 15)
-                                   << QStringLiteral("Copyright \u00A9 2000 - 2026 Quorvane Software");
+    QTest::newRow("2026: a range")
+        << QDate(2026, 3, 15) << QStringLiteral("Copyright \u00A9 2000 - 2026 Quorvane Software");
 }
 
 void SplashScreenTest::ownershipFollowsTheYear()
@@ -189,13 +192,14 @@ void SplashScreenTest::onlyAClickOnTheFrameEndsIt()
     QFETCH(bool, ends);
 
     QPointer<SplashScreen> splash = openSplash();
-    QWidget* widget = target == splash->objectName() ? splash.data()
-                                                     : splash->findChild<QWidget*>(target);
+    QWidget* widget
+        = target == splash->objectName() ? splash.data() : splash->findChild<QWidget*>(target);
     QVERIFY(widget);
     if (!position.isNull())
-        QCOMPARE(splash->childAt(widget->mapTo(splash, position)),
-                 widget == splash ? nullptr : widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, position.isNull() ? widget->rect().center() : position);
+        QCOMPARE(
+            splash->childAt(widget->mapTo(splash, position)), widget == splash ? nullptr : widget);
+    QTest::mouseClick(
+        widget, Qt::LeftButton, {}, position.isNull() ? widget->rect().center() : position);
 
     if (ends) {
         QTRY_VERIFY(splash.isNull());
@@ -241,8 +245,8 @@ void SplashScreenTest::anEarlyCloseEndsTheProgram()
         if (byKey)
             QTest::keyClick(splash, Qt::Key_X);
         else
-            QTest::mouseClick(splash->findChild<QWidget*>("Frame1"), Qt::LeftButton, {},
-                              QPoint(480, 200));
+            QTest::mouseClick(
+                splash->findChild<QWidget*>("Frame1"), Qt::LeftButton, {}, QPoint(480, 200));
     });
     // The program's own event loop: it must end by itself, well before the
     // hand-over would come.
