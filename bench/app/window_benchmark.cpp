@@ -38,7 +38,8 @@ void WindowBenchmark::scheduleCommand()
     auto* schedule = window.findChild<QPushButton*>("btnSchedule");
     auto* grid = window.findChild<QTableView*>("mfgSchedule");
 
-    QBENCHMARK {
+    QBENCHMARK
+    {
         schedule->click();
         grid->scrollToBottom();
         grid->viewport()->repaint(); // the last rows painted, not merely queued

@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class PrintBenchmark : public QObject
-{
+class PrintBenchmark : public QObject {
     Q_OBJECT
 
 private slots:

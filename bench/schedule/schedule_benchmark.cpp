@@ -39,7 +39,8 @@ void ScheduleBenchmark::engineCalculateAndReadRows()
 {
     schedule::AmortizationEngine engine;
     double sum = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         engine.Reset();
         engine.Calculate(6.5, 100, 12, 250000, 10, 0, 1200);
         for (int k = 1; k <= 1200; ++k) {
@@ -59,11 +60,12 @@ void ScheduleBenchmark::scheduleCommand()
     schedule::AmortizationEngine engine;
     loan::LoanTerms terms;
     schedule::ScheduleResult result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         loan::LoanFields fields = longLoan();
         schedule::runSchedule(fields, terms, engine, 2024y / January / 31d, result);
     }
-    QCOMPARE(result.rows.size(), std::size_t{1200});
+    QCOMPARE(result.rows.size(), std::size_t { 1200 });
 }
 
 void ScheduleBenchmark::modelFillAndDisplayText()
@@ -76,7 +78,8 @@ void ScheduleBenchmark::modelFillAndDisplayText()
 
     schedule::ScheduleModel model;
     qsizetype characters = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         model.setRows(result.rows);
         for (int r = 0; r < model.rowCount(); ++r)
             for (int c = 0; c < model.columnCount(); ++c)

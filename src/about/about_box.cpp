@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace
-{
+namespace {
 
 // Positions are given in twips, 15 to a pixel at 96 dpi.
 constexpr QRect twips(int left, int top, int width, int height)

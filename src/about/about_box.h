@@ -12,8 +12,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 
-class AboutBox : public QDialog
-{
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:

@@ -2,8 +2,7 @@
 
 #include <QSvgWidget>
 
-namespace about
-{
+namespace about {
 
 QWidget* createLogoPicture(QWidget* parent, const char* objectName)
 {

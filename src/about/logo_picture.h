@@ -2,8 +2,7 @@
 
 class QWidget;
 
-namespace about
-{
+namespace about {
 
 // The tall form of the logo, stretched over its box, as the splash screen
 // and the About box show it. The printed pages use the wide form

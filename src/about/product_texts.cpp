@@ -1,10 +1,8 @@
 #include "product_texts.h"
 
-namespace about
-{
+namespace about {
 
-namespace
-{
+namespace {
 
 QString ownershipWords()
 {

@@ -8,8 +8,7 @@
 
 #include <functional>
 
-namespace about
-{
+namespace about {
 
 // Where a window reads today's date; tests hand in a fixed one.
 using Clock = std::function<QDate()>;

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace about
-{
+namespace about {
 
 QFont programFont(qreal pointSize, bool bold)
 {

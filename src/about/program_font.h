@@ -2,8 +2,7 @@
 
 #include <QFont>
 
-namespace about
-{
+namespace about {
 
 // The hand-lettered face of the splash screen and the About box. Where the
 // preferred face is missing, Comic Neue stands in, and failing that the

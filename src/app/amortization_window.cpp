@@ -37,8 +37,7 @@ QGroupBox* frame(QWidget* parent, const char* name, QRect geometry)
     return box;
 }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, QRect geometry)
+template <typename Widget> Widget* place(Widget* widget, const char* name, QRect geometry)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
@@ -55,8 +54,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect g
     return place(new QLabel(caption, parent), name, geometry);
 }
 
-NumericField* inputField(QWidget* parent, const char* name, NumericField::Accepts accepts,
-                         QRect geometry)
+NumericField* inputField(
+    QWidget* parent, const char* name, NumericField::Accepts accepts, QRect geometry)
 {
     return place(new NumericField(accepts, parent), name, geometry);
 }
@@ -106,7 +105,8 @@ QFont layoutFont()
 
 } // namespace
 
-AmortizationWindow::AmortizationWindow(QWidget* parent) : QMainWindow(parent)
+AmortizationWindow::AmortizationWindow(QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmAmortization"));
     setWindowTitle(ProgramTitle);
@@ -135,24 +135,22 @@ void AmortizationWindow::createControls()
     setCentralWidget(client);
 
     auto* fraValues = frame(client, "fraValues", twipsRect(120, 120, 3975, 3495));
-    btnNumberOfPayments = button(fraValues, "btnNumberOfPayments", tr("Number of Payments"),
-                                 twipsRect(240, 360, 1695, 495));
+    btnNumberOfPayments = button(
+        fraValues, "btnNumberOfPayments", tr("Number of Payments"), twipsRect(240, 360, 1695, 495));
     txtNumberOfPayments = inputField(fraValues, "txtNumberOfPayments",
-                                     NumericField::Accepts::Digits, twipsRect(2280, 480, 1215, 285));
-    btnInterestRate = button(fraValues, "btnInterestRate", tr("Interest Rate"),
-                             twipsRect(240, 960, 1695, 495));
+        NumericField::Accepts::Digits, twipsRect(2280, 480, 1215, 285));
+    btnInterestRate
+        = button(fraValues, "btnInterestRate", tr("Interest Rate"), twipsRect(240, 960, 1695, 495));
     txtInterestRate = inputField(fraValues, "txtInterestRate",
-                                 NumericField::Accepts::DigitsAndPoint,
-                                 twipsRect(2280, 1080, 1215, 285));
-    btnPrincipal = button(fraValues, "btnPrincipal", tr("Principal"),
-                          twipsRect(240, 1560, 1695, 495));
+        NumericField::Accepts::DigitsAndPoint, twipsRect(2280, 1080, 1215, 285));
+    btnPrincipal
+        = button(fraValues, "btnPrincipal", tr("Principal"), twipsRect(240, 1560, 1695, 495));
     txtPrincipal = inputField(fraValues, "txtPrincipal", NumericField::Accepts::DigitsAndPoint,
-                              twipsRect(2280, 1680, 1215, 285));
-    btnPaymentAmount = button(fraValues, "btnPaymentAmount", tr("Payment Amount"),
-                              twipsRect(240, 2160, 1695, 495));
+        twipsRect(2280, 1680, 1215, 285));
+    btnPaymentAmount = button(
+        fraValues, "btnPaymentAmount", tr("Payment Amount"), twipsRect(240, 2160, 1695, 495));
     txtPaymentAmount = inputField(fraValues, "txtPaymentAmount",
-                                  NumericField::Accepts::DigitsAndPoint,
-                                  twipsRect(2280, 2280, 1215, 285));
+        NumericField::Accepts::DigitsAndPoint, twipsRect(2280, 2280, 1215, 285));
     btnBalloon = button(fraValues, "btnBalloon", tr("Balloon"), twipsRect(240, 2760, 1695, 495));
     txtBalloon = resultField(fraValues, "txtBalloon", twipsRect(2280, 2880, 1215, 285));
 
@@ -161,15 +159,15 @@ void AmortizationWindow::createControls()
     dtpStartDate = datePicker(fraMoreInfo, "dtpStartDate", twipsRect(1920, 360, 1215, 375));
     label(fraMoreInfo, "Label2", tr("Extra Principal:"), twipsRect(360, 1080, 1215, 255));
     txtExtra = inputField(fraMoreInfo, "txtExtra", NumericField::Accepts::DigitsAndPoint,
-                          twipsRect(1920, 1080, 1215, 285));
+        twipsRect(1920, 1080, 1215, 285));
     label(fraMoreInfo, "Label3", tr("Interest Saved:"), twipsRect(360, 1680, 1095, 255));
-    txtInterestSaved = resultField(fraMoreInfo, "txtInterestSaved",
-                                   twipsRect(1920, 1680, 1215, 285));
+    txtInterestSaved
+        = resultField(fraMoreInfo, "txtInterestSaved", twipsRect(1920, 1680, 1215, 285));
     label(fraMoreInfo, "Label4", tr("Payments Saved:"), twipsRect(360, 2280, 1335, 255));
-    txtPaymentsSaved = resultField(fraMoreInfo, "txtPaymentsSaved",
-                                   twipsRect(1920, 2280, 1215, 285));
-    btnSchedule = button(fraMoreInfo, "btnSchedule", tr("Schedule"),
-                         twipsRect(1200, 2760, 1335, 495));
+    txtPaymentsSaved
+        = resultField(fraMoreInfo, "txtPaymentsSaved", twipsRect(1920, 2280, 1215, 285));
+    btnSchedule
+        = button(fraMoreInfo, "btnSchedule", tr("Schedule"), twipsRect(1200, 2760, 1335, 495));
     // Holds the running date between schedule rows; never shown.
     dtpScheduleDate = datePicker(fraMoreInfo, "dtpScheduleDate", twipsRect(2880, 3000, 495, 375));
     dtpScheduleDate->setVisible(false);
@@ -180,8 +178,8 @@ void AmortizationWindow::createControls()
     btnExit = button(fraButtons, "btnExit", tr("Exit"), twipsRect(1080, 2280, 1215, 495));
 
     auto* fraSchedule = frame(client, "fraSchedule", twipsRect(120, 3720, 11415, 3015));
-    mfgSchedule = place(new QTableView(fraSchedule), "mfgSchedule",
-                        twipsRect(240, 240, 11025, 2655));
+    mfgSchedule
+        = place(new QTableView(fraSchedule), "mfgSchedule", twipsRect(240, 240, 11025, 2655));
 
     // Below the client area and never shown: printing draws them on each page.
     mfgHeader = place(new QTableView(client), "mfgHeader", twipsRect(360, 6960, 10680, 615));
@@ -190,11 +188,12 @@ void AmortizationWindow::createControls()
     picLogo->setVisible(false);
 
     connect(btnNumberOfPayments, &QPushButton::clicked, this,
-            &AmortizationWindow::btnNumberOfPayments_Click);
-    connect(btnInterestRate, &QPushButton::clicked, this, &AmortizationWindow::btnInterestRate_Click);
+        &AmortizationWindow::btnNumberOfPayments_Click);
+    connect(
+        btnInterestRate, &QPushButton::clicked, this, &AmortizationWindow::btnInterestRate_Click);
     connect(btnPrincipal, &QPushButton::clicked, this, &AmortizationWindow::btnPrincipal_Click);
-    connect(btnPaymentAmount, &QPushButton::clicked, this,
-            &AmortizationWindow::btnPaymentAmount_Click);
+    connect(
+        btnPaymentAmount, &QPushButton::clicked, this, &AmortizationWindow::btnPaymentAmount_Click);
     connect(btnBalloon, &QPushButton::clicked, this, &AmortizationWindow::btnBalloon_Click);
     connect(btnSchedule, &QPushButton::clicked, this, &AmortizationWindow::btnSchedule_Click);
     connect(btnClear, &QPushButton::clicked, this, &AmortizationWindow::btnClear_Click);
@@ -213,23 +212,28 @@ void AmortizationWindow::createMenus()
     // Each File item runs its button's handler; Schedule does so even while
     // the button is disabled.
     const Item fileItems[] = {
-        {"mnuNumberOfPayments", tr("&Number of Payments"), {}, &AmortizationWindow::btnNumberOfPayments_Click},
-        {"mnuInterestRate", tr("&Interest Rate"), {}, &AmortizationWindow::btnInterestRate_Click},
-        {"mnuPrincipal", tr("P&rincipal"), {}, &AmortizationWindow::btnPrincipal_Click},
-        {"mnuPaymentAmount", tr("Payment &Amount"), {}, &AmortizationWindow::btnPaymentAmount_Click},
-        {"mnuBalloon", tr("&Balloon"), {}, &AmortizationWindow::btnBalloon_Click},
-        {"mnuSpacer1", {}, {}, nullptr},
-        {"mnuSchedule", tr("&Schedule"), {}, &AmortizationWindow::btnSchedule_Click},
-        {"mnuSpacer2", {}, {}, nullptr},
-        {"mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click},
-        {"mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &AmortizationWindow::btnPrint_Click},
-        {"mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click},
+        { "mnuNumberOfPayments", tr("&Number of Payments"), {},
+            &AmortizationWindow::btnNumberOfPayments_Click },
+        { "mnuInterestRate", tr("&Interest Rate"), {}, &AmortizationWindow::btnInterestRate_Click },
+        { "mnuPrincipal", tr("P&rincipal"), {}, &AmortizationWindow::btnPrincipal_Click },
+        { "mnuPaymentAmount", tr("Payment &Amount"), {},
+            &AmortizationWindow::btnPaymentAmount_Click },
+        { "mnuBalloon", tr("&Balloon"), {}, &AmortizationWindow::btnBalloon_Click },
+        { "mnuSpacer1", {}, {}, nullptr },
+        { "mnuSchedule", tr("&Schedule"), {}, &AmortizationWindow::btnSchedule_Click },
+        { "mnuSpacer2", {}, {}, nullptr },
+        { "mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click },
+        { "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
+            &AmortizationWindow::btnPrint_Click },
+        { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click },
     };
     const Item helpItems[] = {
-        {"mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1), &AmortizationWindow::mnuContents_Click},
-        {"mnuIndex", tr("&Index"), {}, &AmortizationWindow::mnuIndex_Click},
-        {"mnuQuorvane", tr("Quorvane Software on the Web..."), {}, &AmortizationWindow::mnuQuorvane_Click},
-        {"mnuAbout", tr("&About..."), {}, &AmortizationWindow::mnuAbout_Click},
+        { "mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1),
+            &AmortizationWindow::mnuContents_Click },
+        { "mnuIndex", tr("&Index"), {}, &AmortizationWindow::mnuIndex_Click },
+        { "mnuQuorvane", tr("Quorvane Software on the Web..."), {},
+            &AmortizationWindow::mnuQuorvane_Click },
+        { "mnuAbout", tr("&About..."), {}, &AmortizationWindow::mnuAbout_Click },
     };
 
     const auto fill = [this](QMenu* menu, const auto& items) {
@@ -255,11 +259,26 @@ void AmortizationWindow::createMenus()
 
 void AmortizationWindow::setTabOrder()
 {
-    const QList<QWidget*> order{
-        txtNumberOfPayments, txtInterestRate, txtPrincipal, txtPaymentAmount,
-        btnNumberOfPayments, btnInterestRate, btnPrincipal, btnPaymentAmount, btnBalloon,
-        dtpStartDate, txtExtra, btnSchedule, btnClear, btnPrint, btnExit, mfgSchedule,
-        txtBalloon, txtInterestSaved, txtPaymentsSaved,
+    const QList<QWidget*> order {
+        txtNumberOfPayments,
+        txtInterestRate,
+        txtPrincipal,
+        txtPaymentAmount,
+        btnNumberOfPayments,
+        btnInterestRate,
+        btnPrincipal,
+        btnPaymentAmount,
+        btnBalloon,
+        dtpStartDate,
+        txtExtra,
+        btnSchedule,
+        btnClear,
+        btnPrint,
+        btnExit,
+        mfgSchedule,
+        txtBalloon,
+        txtInterestSaved,
+        txtPaymentsSaved,
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -348,18 +367,16 @@ void AmortizationWindow::btnPrint_Click()
 void AmortizationWindow::btnClear_Click()
 {
     QMessageBox question(QMessageBox::NoIcon, ProgramTitle,
-                         tr("Are you sure you want to clear all fields?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
+        tr("Are you sure you want to clear all fields?"), QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     terms_.ClearAnswer = question.exec() == QMessageBox::Yes ? 6 : 7;
     if (terms_.ClearAnswer == 7)
         return;
 
-    for (QLineEdit* field : {static_cast<QLineEdit*>(txtNumberOfPayments),
-                             static_cast<QLineEdit*>(txtInterestRate),
-                             static_cast<QLineEdit*>(txtPrincipal),
-                             static_cast<QLineEdit*>(txtPaymentAmount), txtBalloon,
-                             static_cast<QLineEdit*>(txtExtra), txtInterestSaved, txtPaymentsSaved})
+    for (QLineEdit* field :
+        { static_cast<QLineEdit*>(txtNumberOfPayments), static_cast<QLineEdit*>(txtInterestRate),
+            static_cast<QLineEdit*>(txtPrincipal), static_cast<QLineEdit*>(txtPaymentAmount),
+            txtBalloon, static_cast<QLineEdit*>(txtExtra), txtInterestSaved, txtPaymentsSaved })
         field->clear();
     clearSchedule();
     btnSchedule->setEnabled(true);

@@ -20,9 +20,9 @@ namespace {
 
 std::chrono::year_month_day toYmd(QDate date)
 {
-    return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                       std::chrono::month{static_cast<unsigned>(date.month())},
-                                       std::chrono::day{static_cast<unsigned>(date.day())}};
+    return std::chrono::year_month_day { std::chrono::year { date.year() },
+        std::chrono::month { static_cast<unsigned>(date.month()) },
+        std::chrono::day { static_cast<unsigned>(date.day()) } };
 }
 
 } // namespace
@@ -49,8 +49,8 @@ void AmortizationWindow::btnSchedule_Click()
 {
     loan::LoanFields fields = readFields();
     schedule::ScheduleResult result;
-    const loan::Outcome outcome =
-        schedule::runSchedule(fields, terms_, *engine_, toYmd(dtpStartDate->date()), result);
+    const loan::Outcome outcome
+        = schedule::runSchedule(fields, terms_, *engine_, toYmd(dtpStartDate->date()), result);
     writeFields(fields);
     if (!outcome.ok()) {
         showOutcome(outcome);
@@ -62,7 +62,8 @@ void AmortizationWindow::btnSchedule_Click()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     const auto& after = result.dateAfterLastRow;
-    dtpScheduleDate->setDate(QDate(int(after.year()), unsigned(after.month()), unsigned(after.day())));
+    dtpScheduleDate->setDate(
+        QDate(int(after.year()), unsigned(after.month()), unsigned(after.day())));
     txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
     summaryModel_->setSummary(result.summary);

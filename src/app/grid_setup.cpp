@@ -17,7 +17,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+        const QModelIndex& index) const override
     {
         if (!index.data(Qt::BackgroundRole).isValid())
             painter->fillRect(option.rect, QApplication::palette().color(QPalette::Base));
@@ -27,8 +27,8 @@ public:
 
 } // namespace
 
-void setUpGrid(QTableView& grid, QAbstractItemModel& model,
-               std::span<const schedule::GridColumn> columns)
+void setUpGrid(
+    QTableView& grid, QAbstractItemModel& model, std::span<const schedule::GridColumn> columns)
 {
     grid.setModel(&model);
     grid.setItemDelegate(new GridCellDelegate(&grid));

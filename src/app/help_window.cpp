@@ -22,8 +22,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The namespace and folder the help project gives its topics.
 const QString HelpNamespace = QStringLiteral("example.quorvane.amortizationcalculator");
@@ -31,8 +30,7 @@ const QString HelpFolder = QStringLiteral("doc");
 
 // A text browser that reads qthelp:// pages and their pictures from the
 // compressed help file.
-class HelpBrowser : public QTextBrowser
-{
+class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser(QHelpEngine* engine, QWidget* parent)
         : QTextBrowser(parent)

@@ -14,8 +14,7 @@ class QLineEdit;
 class QTabWidget;
 class QTextBrowser;
 
-class HelpWindow : public QMainWindow
-{
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -3,8 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace
-{
+namespace {
 
 UrlOpener& urlOpener()
 {

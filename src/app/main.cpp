@@ -7,8 +7,7 @@
 #include <QApplication>
 #include <QPointer>
 
-namespace
-{
+namespace {
 
 // Exit and the main window's close box stop the event loop at once; the
 // windows still open (the main window, the help viewer) are destroyed here,

@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 
 NumericField::NumericField(Accepts accepts, QWidget* parent)
-    : QLineEdit(parent), accepts_(accepts)
+    : QLineEdit(parent)
+    , accepts_(accepts)
 {
 }
 

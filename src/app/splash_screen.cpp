@@ -15,8 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
     const QFont& font, Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop)

@@ -16,8 +16,7 @@ class QGroupBox;
 class QLabel;
 class QTimer;
 
-class SplashScreen : public QWidget
-{
+class SplashScreen : public QWidget {
     Q_OBJECT
 
 public:

@@ -33,8 +33,8 @@ Outcome solveBalloon(LoanFields& fields, LoanTerms& terms)
     const double paymentsPerYear = terms.PaymentsPerYear;
     for (std::int16_t payment = 1; payment <= terms.NumberOfPayments; ++payment) {
         // Int(x × 100 + 0.5) ÷ 100: the cent rounded with halves up, also below zero.
-        const double interest =
-            std::floor(((terms.Balloon * a) / paymentsPerYear) * 100 + 0.5) / 100;
+        const double interest
+            = std::floor(((terms.Balloon * a) / paymentsPerYear) * 100 + 0.5) / 100;
         const double principalPart = terms.PaymentAmount - interest;
         terms.Balloon = terms.Balloon - principalPart;
     }

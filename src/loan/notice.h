@@ -32,7 +32,10 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-inline Outcome fail(Notice notice, Field field = Field::None) { return {notice, field}; }
+inline Outcome fail(Notice notice, Field field = Field::None)
+{
+    return { notice, field };
+}
 
 // The exact text the user reads.
 std::string noticeText(Outcome outcome);

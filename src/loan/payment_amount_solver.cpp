@@ -17,8 +17,8 @@ double monthlyRate(double ratePercent, const LoanTerms& constants)
 
 } // namespace
 
-std::optional<double> annuityPayment(double principal, double ratePercent, int payments,
-                                     const LoanTerms& constants)
+std::optional<double> annuityPayment(
+    double principal, double ratePercent, int payments, const LoanTerms& constants)
 {
     double payment = 0;
     if (ratePercent > 0) {
@@ -59,8 +59,8 @@ Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms)
         return range;
 
     terms.WorkingRate = monthlyRate(terms.InterestRate, terms);
-    const auto payment =
-        annuityPayment(terms.Principal, terms.InterestRate, terms.NumberOfPayments, terms);
+    const auto payment
+        = annuityPayment(terms.Principal, terms.InterestRate, terms.NumberOfPayments, terms);
     if (!payment || !ToCents(*payment))
         return fail(Notice::OutOfRange);
 

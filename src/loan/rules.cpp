@@ -9,8 +9,14 @@ namespace loan {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -46,8 +52,8 @@ std::optional<double> ReadNumber(std::string_view text)
         return std::nullopt;
 
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::fixed);
+    auto [end, ec]
+        = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     // A fraction below the smallest double is out of range for from_chars,
     // but it is a number all the same: it reads as 0.
     const bool belowSmallest = ec == std::errc::result_out_of_range
@@ -63,13 +69,13 @@ WholeNumber ReadWholeNumber(std::string_view text)
 {
     const auto number = ReadNumber(text);
     if (!number)
-        return {0, Notice::NotANumber};
+        return { 0, Notice::NotANumber };
     const double rounded = std::nearbyint(*number); // the default mode: halves to even
     if (rounded > 32767)
-        return {0, Notice::TooManyPayments};
+        return { 0, Notice::TooManyPayments };
     if (rounded < -32768)
-        return {0, Notice::TooFewPayments};
-    return {static_cast<std::int16_t>(rounded), Notice::None};
+        return { 0, Notice::TooFewPayments };
+    return { static_cast<std::int16_t>(rounded), Notice::None };
 }
 
 double RoundToPlaces(double x, int places)
@@ -90,8 +96,8 @@ std::string FormatAmount(double x)
     // The shortest decimal text that reads back as x, so that 1.005 is
     // rounded as the 1.005 the user sees, not as 1.00499999999999989...
     char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                   std::chars_format::fixed);
+    auto [end, ec]
+        = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed);
     if (ec != std::errc())
         return {};
     const std::string_view shortest(buffer, end - buffer);

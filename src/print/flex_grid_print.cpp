@@ -10,11 +10,9 @@
 #include <QSvgRenderer>
 #include <QTableView>
 
-namespace print
-{
+namespace print {
 
-namespace
-{
+namespace {
 
 constexpr qreal TwipsPerInch = 1440;
 constexpr int LogoMaxDpi = 300;

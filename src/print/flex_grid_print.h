@@ -6,8 +6,7 @@
 class QPrinter;
 class QTableView;
 
-namespace print
-{
+namespace print {
 
 // The page layout in twips (1/1440 inch), measured from the top-left corner
 // of the sheet.

@@ -9,11 +9,9 @@
 
 #include <array>
 
-namespace print
-{
+namespace print {
 
-namespace
-{
+namespace {
 
 constexpr qreal TwipsPerPixel = 15; // one screen pixel at 96 dpi
 const QColor GridLineColor(192, 192, 192);

@@ -22,11 +22,9 @@ class QPainter;
 class QPointF;
 class QTableView;
 
-namespace print
-{
+namespace print {
 
-class GridPainter
-{
+class GridPainter {
 public:
     // The view must outlive the painter and keep its rows and columns
     // unchanged while it is in use.

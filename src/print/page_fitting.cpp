@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-namespace print
-{
+namespace print {
 
 std::optional<std::vector<PageBand>> fitPages(
     std::span<const int> rowHeights, int titleHeight, int pageHeight, const PageLimits& limits)

@@ -7,8 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace print
-{
+namespace print {
 
 // The fixed page layout, in twips (1/1440 inch).
 struct PageLimits {

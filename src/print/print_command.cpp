@@ -7,8 +7,7 @@
 #include <QPrinter>
 #include <QTableView>
 
-namespace print
-{
+namespace print {
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent)
 {

@@ -11,8 +11,7 @@ class QPrinter;
 class QTableView;
 class QWidget;
 
-namespace print
-{
+namespace print {
 
 // The standard print dialog over printer; false when the user cancels it or
 // it cannot be shown.

@@ -3,11 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-namespace print
-{
+namespace print {
 
-namespace
-{
+namespace {
 
 constexpr qreal TwipsPerPixel = 15;
 

@@ -10,11 +10,9 @@
 class QString;
 class QWidget;
 
-namespace print
-{
+namespace print {
 
-class PrintFont
-{
+class PrintFont {
 public:
     // screenFont at the size it has on widget's screen, each screen pixel
     // counted as 15 twips, so printed text keeps its size beside the cells.

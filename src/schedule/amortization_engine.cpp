@@ -19,13 +19,16 @@ using Int128 = __int128;
 
 // Every figure stays within the cents a double holds exactly, so that the
 // doubles the period operations return are the cents the engine booked.
-constexpr std::int64_t MaxCents = std::int64_t{1} << 53;
+constexpr std::int64_t MaxCents = std::int64_t { 1 } << 53;
 
 constexpr int MaxPaymentsPerYear = 12;
 constexpr std::int64_t MaxRateNumerator = 1'000'000'000'000'000'000; // 10^18 % a year
 constexpr int MaxPeriods = 1200;
 
-bool inRange(std::int64_t cents) { return cents >= -MaxCents && cents <= MaxCents; }
+bool inRange(std::int64_t cents)
+{
+    return cents >= -MaxCents && cents <= MaxCents;
+}
 
 Int128 floorDiv(Int128 a, Int128 b) // b > 0
 {
@@ -70,11 +73,11 @@ struct PeriodRate {
     {
         // floor((balance × num ÷ den) + 1/2) = floor((2 × balance × num + den) ÷ 2den)
         const Int128 twiceDen = 2 * den;
-        const Int128 numerator = 2 * Int128{balance} * num + den;
+        const Int128 numerator = 2 * Int128 { balance } * num + den;
         Int128 cents;
         if (fitsIn64(numerator) && fitsIn64(twiceDen)) // the usual case, and a far faster division
-            cents = floorDiv64(static_cast<std::int64_t>(numerator),
-                               static_cast<std::int64_t>(twiceDen));
+            cents = floorDiv64(
+                static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(twiceDen));
         else
             cents = floorDiv(numerator, twiceDen);
         if (cents < -MaxCents || cents > MaxCents)
@@ -88,8 +91,8 @@ struct PeriodRate {
 std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYear)
 {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, annualRatePercent,
-                                   std::chars_format::scientific);
+    auto [end, ec] = std::to_chars(
+        buffer, buffer + sizeof buffer, annualRatePercent, std::chars_format::scientific);
     if (ec != std::errc())
         return std::nullopt;
 
@@ -119,12 +122,12 @@ std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYe
 
     PeriodRate rate;
     // percent a year ÷ (100 × payments per year) is the fraction per period
-    const Int128 percentPerPeriod = Int128{100} * paymentsPerYear;
+    const Int128 percentPerPeriod = Int128 { 100 } * paymentsPerYear;
     if (exponent >= 0) {
         // Beyond 10^18 % a year no balance keeps a cent of precision.
         if (exponent > 18)
             return std::nullopt;
-        rate.num = Int128{mantissa} * powerOfTen(exponent);
+        rate.num = Int128 { mantissa } * powerOfTen(exponent);
         if (rate.num > MaxRateNumerator || rate.num < -MaxRateNumerator)
             return std::nullopt;
         rate.den = percentPerPeriod;
@@ -147,7 +150,7 @@ struct Sums {
 // False when a figure leaves the range of exact cents.
 template <typename Period>
 bool amortize(std::int64_t principal, std::int64_t extra, std::int64_t regularPayment,
-              const PeriodRate& rate, int periods, std::vector<Period>* out, Sums& sums)
+    const PeriodRate& rate, int periods, std::vector<Period>* out, Sums& sums)
 {
     // A negative principal is a loan in the other direction: compare amounts
     // along the loan's sign so that "owed" and "paid off" keep their meaning.
@@ -189,8 +192,8 @@ bool amortize(std::int64_t principal, std::int64_t extra, std::int64_t regularPa
             return false;
 
         if (out)
-            out->push_back({balance, payment, appliedPrincipal, interest, totalInterest,
-                            totalPrincipal, totalExtra});
+            out->push_back({ balance, payment, appliedPrincipal, interest, totalInterest,
+                totalPrincipal, totalExtra });
         if (balance == 0)
             break;
     }
@@ -215,17 +218,15 @@ void AmortizationEngine::Reset()
     interestSaved_ = 0;
 }
 
-EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
-                                          int paymentsPerYear, double principal,
-                                          double extraPrincipal, double zero,
-                                          int numberOfPayments)
+EngineError AmortizationEngine::Calculate(double annualRatePercent, int years, int paymentsPerYear,
+    double principal, double extraPrincipal, double zero, int numberOfPayments)
 {
     Reset();
 
     if (!std::isfinite(annualRatePercent) || annualRatePercent <= -100)
         return EngineError::RateOutOfRange;
-    if (numberOfPayments < 1 || numberOfPayments > MaxPeriods || years < 1
-        || years > MaxPeriods || paymentsPerYear < 1 || paymentsPerYear > MaxPaymentsPerYear
+    if (numberOfPayments < 1 || numberOfPayments > MaxPeriods || years < 1 || years > MaxPeriods
+        || paymentsPerYear < 1 || paymentsPerYear > MaxPaymentsPerYear
         || years * paymentsPerYear != numberOfPayments)
         return EngineError::PaymentCountOutOfRange;
     if (zero != 0)
@@ -242,8 +243,8 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
 
     loan::LoanTerms constants;
     constants.PaymentsPerYear = static_cast<std::int16_t>(paymentsPerYear);
-    const auto payment = loan::annuityPayment(principal, annualRatePercent, numberOfPayments,
-                                              constants);
+    const auto payment
+        = loan::annuityPayment(principal, annualRatePercent, numberOfPayments, constants);
     if (!payment)
         return EngineError::PaymentUnavailable;
     const auto paymentCents = exactCents(*payment);
@@ -254,13 +255,13 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
     // new schedule costs no allocation.
     periods_.reserve(static_cast<std::size_t>(numberOfPayments));
     Sums withExtra, withoutExtra;
-    bool fits = amortize(*principalCents, *extraCents, *paymentCents, *rate, numberOfPayments,
-                         &periods_, withExtra);
+    bool fits = amortize(
+        *principalCents, *extraCents, *paymentCents, *rate, numberOfPayments, &periods_, withExtra);
     if (fits && *extraCents == 0)
         withoutExtra = withExtra;
     else if (fits)
-        fits = amortize<Period>(*principalCents, 0, *paymentCents, *rate, numberOfPayments,
-                                nullptr, withoutExtra);
+        fits = amortize<Period>(
+            *principalCents, 0, *paymentCents, *rate, numberOfPayments, nullptr, withoutExtra);
     if (!fits) {
         Reset();
         return EngineError::BalanceOverflow;
@@ -271,10 +272,12 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years,
     return EngineError::None;
 }
 
-double AmortizationEngine::InterestSaved() const { return money(interestSaved_); }
+double AmortizationEngine::InterestSaved() const
+{
+    return money(interestSaved_);
+}
 
-int AmortizationEngine::CorrectedDay(std::chrono::year_month_day rowDate,
-                                     std::chrono::day startDay)
+int AmortizationEngine::CorrectedDay(std::chrono::year_month_day rowDate, std::chrono::day startDay)
 {
     using namespace std::chrono;
     if (!rowDate.year().ok() || !rowDate.month().ok())

@@ -24,12 +24,12 @@ namespace schedule {
 
 enum class EngineError {
     None,
-    RateOutOfRange,         // -100 % a year or less, or too small or large to compute with
+    RateOutOfRange, // -100 % a year or less, or too small or large to compute with
     PaymentCountOutOfRange, // n outside 1 to 1200, or years × payments per year is not n
-    AmountOutOfRange,       // principal or extra not finite or beyond exact cents
-    BalanceOverflow,        // a figure of the schedule grows beyond exact cents
-    PaymentUnavailable,     // the annuity formula fails for these terms
-    NonZeroFutureValue,     // the loan always amortizes to 0
+    AmountOutOfRange, // principal or extra not finite or beyond exact cents
+    BalanceOverflow, // a figure of the schedule grows beyond exact cents
+    PaymentUnavailable, // the annuity formula fails for these terms
+    NonZeroFutureValue, // the loan always amortizes to 0
 };
 
 class AmortizationEngine {
@@ -41,8 +41,7 @@ public:
     // sixth argument is the value left after the last payment, which must be
     // 0. On an error the engine holds no loan, as after Reset.
     EngineError Calculate(double annualRatePercent, int years, int paymentsPerYear,
-                          double principal, double extraPrincipal, double zero,
-                          int numberOfPayments);
+        double principal, double extraPrincipal, double zero, int numberOfPayments);
 
     // The figures of period 1 to n; any other period (also a fraction) and
     // every period after the payoff read 0. Lookups, defined below.
@@ -53,7 +52,7 @@ public:
     double PeriodAppliedPrincipal(double period) const;
     double PeriodPayment(double period) const; // without the extra principal
     double PeriodInterestRate(double period) const; // percent a year
-    double PeriodPrincipal(double period) const;    // balance after the period
+    double PeriodPrincipal(double period) const; // balance after the period
 
     // Total interest without the extra principal minus total interest with it.
     double InterestSaved() const;

@@ -29,8 +29,9 @@ QString percentText(double fraction)
 
 QString shortDateText(std::chrono::year_month_day date)
 {
-    const QDate qdate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                      static_cast<int>(static_cast<unsigned>(date.day())));
+    const QDate qdate(static_cast<int>(date.year()),
+        static_cast<int>(static_cast<unsigned>(date.month())),
+        static_cast<int>(static_cast<unsigned>(date.day())));
     return QLocale().toString(qdate, QLocale::ShortFormat);
 }
 

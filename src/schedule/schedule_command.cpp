@@ -19,25 +19,24 @@ std::chrono::year_month_day plusOneMonthClamped(std::chrono::year_month_day date
     using namespace std::chrono;
     const year_month next = year_month(date.year(), date.month()) + months(1);
     const day last = year_month_day_last(next.year(), month_day_last(next.month())).day();
-    return {next.year(), next.month(), std::min(date.day(), last)};
+    return { next.year(), next.month(), std::min(date.day(), last) };
 }
 
 } // namespace
 
-std::chrono::year_month_day nextRowDate(std::chrono::year_month_day rowDate,
-                                        std::chrono::day startDay)
+std::chrono::year_month_day nextRowDate(
+    std::chrono::year_month_day rowDate, std::chrono::day startDay)
 {
     auto next = plusOneMonthClamped(rowDate);
     if (next.day() < startDay) {
         const int corrected = AmortizationEngine::CorrectedDay(next, startDay);
-        next = {next.year(), next.month(), std::chrono::day(static_cast<unsigned>(corrected))};
+        next = { next.year(), next.month(), std::chrono::day(static_cast<unsigned>(corrected)) };
     }
     return next;
 }
 
 loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
-                          AmortizationEngine& engine, std::chrono::year_month_day startDate,
-                          ScheduleResult& result)
+    AmortizationEngine& engine, std::chrono::year_month_day startDate, ScheduleResult& result)
 {
     using loan::Field;
     using loan::Notice;
@@ -55,8 +54,8 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
     if (auto read = loan::readNumber(fields.principal, Field::Principal, terms.Principal);
         !read.ok())
         return read;
-    if (auto read =
-            loan::readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
+    if (auto read
+        = loan::readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
         !read.ok())
         return read;
     if (auto read = loan::readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments);
@@ -76,14 +75,14 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
     const std::chrono::day startDay = startDate.day();
     engine.Reset();
     const int perYear = terms.PaymentsPerYear;
-    if (engine.Calculate(terms.InterestRate, n / perYear, perYear, terms.Principal,
-                         terms.ExtraPrincipal, 0, n)
+    if (engine.Calculate(
+            terms.InterestRate, n / perYear, perYear, terms.Principal, terms.ExtraPrincipal, 0, n)
         != EngineError::None)
         return loan::fail(Notice::OutOfRange);
 
     const int places = terms.DecimalPlaces;
-    fields.paymentAmount =
-        loan::FormatAmount(loan::RoundToPlaces(engine.PeriodPayment(RegularPaymentPeriod), places));
+    fields.paymentAmount = loan::FormatAmount(
+        loan::RoundToPlaces(engine.PeriodPayment(RegularPaymentPeriod), places));
     loan::ReformatField(fields.principal);
 
     ScheduleResult built;
@@ -113,14 +112,15 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
     // reformatted, the engine's payment, "0.00" for an empty extra principal.
     LoanSummary& summary = built.summary;
     summary.numberOfPayments = fields.numberOfPayments;
-    if (auto read = loan::readNumber(fields.interestRate, Field::InterestRate, summary.interestRate);
+    if (auto read
+        = loan::readNumber(fields.interestRate, Field::InterestRate, summary.interestRate);
         !read.ok())
         return read;
     if (auto read = loan::readNumber(fields.principal, Field::Principal, summary.principal);
         !read.ok())
         return read;
-    if (auto read =
-            loan::readNumber(fields.paymentAmount, Field::PaymentAmount, summary.paymentAmount);
+    if (auto read
+        = loan::readNumber(fields.paymentAmount, Field::PaymentAmount, summary.paymentAmount);
         !read.ok())
         return read;
     if (auto read = loan::readNumber(fields.extra, Field::Extra, summary.extraPrincipal);

@@ -21,12 +21,11 @@ namespace schedule {
 // a cleared Balloon field) and `result` is left as it was. The command never
 // touches fields.interestSaved, fields.paymentsSaved or fields.scheduleEnabled.
 loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
-                          AmortizationEngine& engine, std::chrono::year_month_day startDate,
-                          ScheduleResult& result);
+    AmortizationEngine& engine, std::chrono::year_month_day startDate, ScheduleResult& result);
 
 // The date of the row after one on rowDate: a calendar month later, on the
 // start day or the last day of a shorter month, so that the dates never drift.
-std::chrono::year_month_day nextRowDate(std::chrono::year_month_day rowDate,
-                                        std::chrono::day startDay);
+std::chrono::year_month_day nextRowDate(
+    std::chrono::year_month_day rowDate, std::chrono::day startDay);
 
 } // namespace schedule

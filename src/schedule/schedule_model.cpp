@@ -48,16 +48,26 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
 QString ScheduleModel::displayText(const ScheduleRow& row, int column) const
 {
     switch (column) {
-    case 0: return QString::number(row.period);
-    case 1: return shortDateText(row.date);
-    case 2: return localNumberText(row.interestRate);
-    case 3: return currencyText(row.principal);
-    case 4: return currencyText(row.payment);
-    case 5: return currencyText(row.appliedPrincipal);
-    case 6: return currencyText(row.appliedInterest);
-    case 7: return currencyText(row.totalInterest);
-    case 8: return currencyText(row.totalPrincipal);
-    case 9: return currencyText(row.totalExtra);
+    case 0:
+        return QString::number(row.period);
+    case 1:
+        return shortDateText(row.date);
+    case 2:
+        return localNumberText(row.interestRate);
+    case 3:
+        return currencyText(row.principal);
+    case 4:
+        return currencyText(row.payment);
+    case 5:
+        return currencyText(row.appliedPrincipal);
+    case 6:
+        return currencyText(row.appliedInterest);
+    case 7:
+        return currencyText(row.totalInterest);
+    case 8:
+        return currencyText(row.totalPrincipal);
+    case 9:
+        return currencyText(row.totalExtra);
     }
     return {};
 }
@@ -81,6 +91,9 @@ void ScheduleModel::setRows(std::vector<ScheduleRow> rows)
     endResetModel();
 }
 
-void ScheduleModel::clear() { setRows({}); }
+void ScheduleModel::clear()
+{
+    setRows({});
+}
 
 } // namespace schedule

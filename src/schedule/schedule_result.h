@@ -27,14 +27,13 @@ struct ScheduleRow {
     bool isZero() const
     {
         return interestRate == 0 && principal == 0 && payment == 0 && appliedPrincipal == 0
-            && appliedInterest == 0 && totalInterest == 0 && totalPrincipal == 0
-            && totalExtra == 0;
+            && appliedInterest == 0 && totalInterest == 0 && totalPrincipal == 0 && totalExtra == 0;
     }
 };
 
 struct LoanSummary {
     std::string numberOfPayments; // the field's text, unchanged
-    double interestRate = 0;      // percent a year, as the field reads
+    double interestRate = 0; // percent a year, as the field reads
     double principal = 0;
     double paymentAmount = 0;
     std::chrono::year_month_day startDate;

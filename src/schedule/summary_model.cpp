@@ -5,7 +5,10 @@
 
 namespace schedule {
 
-int SummaryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
+int SummaryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
 
 int SummaryModel::columnCount(const QModelIndex& parent) const
 {
@@ -23,8 +26,10 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case 0:
         case 4:
-        case 7: return QVariant::fromValue(Qt::AlignCenter | Qt::AlignVCenter);
-        default: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        case 7:
+            return QVariant::fromValue(Qt::AlignCenter | Qt::AlignVCenter);
+        default:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
     default:
         return {};
@@ -37,14 +42,22 @@ QString SummaryModel::displayText(int column) const
         return {};
     const LoanSummary& s = *summary_;
     switch (column) {
-    case 0: return QString::fromStdString(s.numberOfPayments);
-    case 1: return percentText(s.interestRate / 100);
-    case 2: return currencyText(s.principal);
-    case 3: return currencyText(s.paymentAmount);
-    case 4: return shortDateText(s.startDate);
-    case 5: return currencyText(s.extraPrincipal);
-    case 6: return currencyText(s.interestSaved);
-    case 7: return QString::number(s.paymentsSaved);
+    case 0:
+        return QString::fromStdString(s.numberOfPayments);
+    case 1:
+        return percentText(s.interestRate / 100);
+    case 2:
+        return currencyText(s.principal);
+    case 3:
+        return currencyText(s.paymentAmount);
+    case 4:
+        return shortDateText(s.startDate);
+    case 5:
+        return currencyText(s.extraPrincipal);
+    case 6:
+        return currencyText(s.interestSaved);
+    case 7:
+        return QString::number(s.paymentsSaved);
     }
     return {};
 }

@@ -5,8 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 about::Clock fixedDay(QDate day)
 {
@@ -20,8 +19,7 @@ QString ownershipShown(const AboutBox& box)
 
 } // namespace
 
-class AboutBoxTest : public QObject
-{
+class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -20,8 +20,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace
-{
+namespace {
 
 HelpWindow* helpWindow()
 {
@@ -56,8 +55,7 @@ QStringList snapshot(const QDir& folder)
 
 } // namespace
 
-class HelpMenuTest : public QObject
-{
+class HelpMenuTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -13,8 +13,7 @@
 
 #include <functional>
 
-class ModalWatchdog
-{
+class ModalWatchdog {
 public:
     using Answer = std::function<void(QWidget* modal)>;
 

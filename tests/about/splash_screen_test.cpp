@@ -8,8 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 about::Clock fixedDay(QDate day)
 {
@@ -26,8 +25,7 @@ QWidget* mainWindow()
 
 // Records whether the main window was on the screen when the splash screen
 // closed: closing the last window first would end the program.
-class CloseWatcher : public QObject
-{
+class CloseWatcher : public QObject {
 public:
     bool mainWindowShownAtClose = false;
     bool closed = false;
@@ -46,8 +44,7 @@ protected:
 
 } // namespace
 
-class SplashScreenTest : public QObject
-{
+class SplashScreenTest : public QObject {
     Q_OBJECT
 
 private slots:

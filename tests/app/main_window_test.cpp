@@ -40,11 +40,10 @@ void MainWindowTest::startsEmptyWithTitlesAndToday()
     QCOMPARE(driver.window.objectName(), QString("frmAmortization"));
     QCOMPARE(driver.window.windowTitle(), QString("Quorvane Amortization Calculator"));
 
-    for (const char* name : {"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
-                             "txtPaymentAmount", "txtBalloon", "txtExtra", "txtInterestSaved",
-                             "txtPaymentsSaved"})
+    for (const char* name : { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+             "txtPaymentAmount", "txtBalloon", "txtExtra", "txtInterestSaved", "txtPaymentsSaved" })
         QVERIFY2(driver.text(name).isEmpty(), name);
-    for (const char* name : {"txtBalloon", "txtInterestSaved", "txtPaymentsSaved"})
+    for (const char* name : { "txtBalloon", "txtInterestSaved", "txtPaymentsSaved" })
         QVERIFY2(driver.field(name)->isReadOnly(), name);
 
     QCOMPARE(driver.find<QDateEdit>("dtpStartDate")->date(), QDate::currentDate());
@@ -55,19 +54,19 @@ void MainWindowTest::startsEmptyWithTitlesAndToday()
     QStringList titles;
     for (int c = 0; c < schedule->model()->columnCount(); ++c)
         titles << schedule->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(titles, QStringList({"#", "Date", "Interest Rate", "Principal", "Payment",
-                                  "Applied Principal", "Applied Interest", "Total Interest",
-                                  "Total Principal", "Total Extra"}));
+    QCOMPARE(titles,
+        QStringList({ "#", "Date", "Interest Rate", "Principal", "Payment", "Applied Principal",
+            "Applied Interest", "Total Interest", "Total Principal", "Total Extra" }));
     QCOMPARE(schedule->horizontalHeader()->sectionSize(5), 1395 / 15);
 
     auto* summary = driver.find<QTableView>("mfgHeader");
     QCOMPARE(summary->model()->columnCount(), 8);
-    QCOMPARE(summary->model()->headerData(0, Qt::Horizontal).toString(),
-             QString("Number of Payments"));
+    QCOMPARE(
+        summary->model()->headerData(0, Qt::Horizontal).toString(), QString("Number of Payments"));
 
     driver.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
-    for (const char* hidden : {"mfgHeader", "picLogo", "dtpScheduleDate"})
+    for (const char* hidden : { "mfgHeader", "picLogo", "dtpScheduleDate" })
         QVERIFY2(!driver.find(hidden)->isVisible(), hidden);
     QVERIFY(schedule->isVisible());
 }
@@ -79,8 +78,8 @@ void MainWindowTest::controlsSitWhereTheyBelong_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("fraValues") << "fraValues" << QRect(120, 120, 3975, 3495) << "";
-    QTest::newRow("btnNumberOfPayments") << "btnNumberOfPayments" << QRect(240, 360, 1695, 495)
-                                         << "Number of Payments";
+    QTest::newRow("btnNumberOfPayments")
+        << "btnNumberOfPayments" << QRect(240, 360, 1695, 495) << "Number of Payments";
     QTest::newRow("txtPaymentAmount") << "txtPaymentAmount" << QRect(2280, 2280, 1215, 285) << "";
     QTest::newRow("dtpStartDate") << "dtpStartDate" << QRect(1920, 360, 1215, 375) << "";
     QTest::newRow("Label2") << "Label2" << QRect(360, 1080, 1215, 255) << "Extra Principal:";
@@ -99,8 +98,8 @@ void MainWindowTest::controlsSitWhereTheyBelong()
     WindowDriver driver;
     driver.window.resize(1200, 900); // no resize handling: nothing moves
     QWidget* widget = driver.find(name);
-    QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
-                                       twips.height() / 15));
+    QCOMPARE(widget->geometry(),
+        QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
     if (!caption.isEmpty())
         QCOMPARE(widget->property("text").toString(), caption);
 }
@@ -108,11 +107,10 @@ void MainWindowTest::controlsSitWhereTheyBelong()
 void MainWindowTest::tabOrderFollowsTheFields()
 {
     WindowDriver driver;
-    const QStringList expected{"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
-                               "txtPaymentAmount", "btnNumberOfPayments", "btnInterestRate",
-                               "btnPrincipal", "btnPaymentAmount", "btnBalloon", "dtpStartDate",
-                               "txtExtra", "btnSchedule", "btnClear", "btnPrint", "btnExit",
-                               "mfgSchedule"};
+    const QStringList expected { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+        "txtPaymentAmount", "btnNumberOfPayments", "btnInterestRate", "btnPrincipal",
+        "btnPaymentAmount", "btnBalloon", "dtpStartDate", "txtExtra", "btnSchedule", "btnClear",
+        "btnPrint", "btnExit", "mfgSchedule" };
     QWidget* widget = driver.find(expected.front());
     for (qsizetype i = 1; i < expected.size(); ++i) {
         widget = widget->nextInFocusChain();
@@ -129,16 +127,22 @@ void MainWindowTest::menuItemsHaveCaptionsAndShortcuts_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
 
-    QTest::newRow("mnuNumberOfPayments") << "mnuNumberOfPayments" << "&Number of Payments"
-                                         << QKeySequence();
-    QTest::newRow("mnuPrincipal") << "mnuPrincipal" << "P&rincipal" << QKeySequence();
-    QTest::newRow("mnuPaymentAmount") << "mnuPaymentAmount" << "Payment &Amount" << QKeySequence();
-    QTest::newRow("mnuPrint") << "mnuPrint" << "&Print" << QKeySequence("Ctrl+P");
-    QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << QKeySequence("F3");
-    QTest::newRow("mnuContents") << "mnuContents" << "&Contents" << QKeySequence("F1");
-    QTest::newRow("mnuQuorvane") << "mnuQuorvane" << "Quorvane Software on the Web..."
-                                 << QKeySequence();
-    QTest::newRow("mnuAbout") << "mnuAbout" << "&About..." << QKeySequence();
+    QTest::newRow("mnuNumberOfPayments") << "mnuNumberOfPayments"
+                                         << "&Number of Payments" << QKeySequence();
+    QTest::newRow("mnuPrincipal") << "mnuPrincipal"
+                                  << "P&rincipal" << QKeySequence();
+    QTest::newRow("mnuPaymentAmount") << "mnuPaymentAmount"
+                                      << "Payment &Amount" << QKeySequence();
+    QTest::newRow("mnuPrint") << "mnuPrint"
+                              << "&Print" << QKeySequence("Ctrl+P");
+    QTest::newRow("mnuExit") << "mnuExit"
+                             << "E&xit" << QKeySequence("F3");
+    QTest::newRow("mnuContents") << "mnuContents"
+                                 << "&Contents" << QKeySequence("F1");
+    QTest::newRow("mnuQuorvane") << "mnuQuorvane"
+                                 << "Quorvane Software on the Web..." << QKeySequence();
+    QTest::newRow("mnuAbout") << "mnuAbout"
+                              << "&About..." << QKeySequence();
 }
 
 void MainWindowTest::menuItemsHaveCaptionsAndShortcuts()
@@ -159,12 +163,24 @@ void MainWindowTest::typingIsFiltered_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("minus is dropped") << "txtInterestRate" << "-5" << "5";
-    QTest::newRow("comma is dropped") << "txtPrincipal" << "1,000" << "1000";
-    QTest::newRow("no point in the count") << "txtNumberOfPayments" << "12.5" << "125";
-    QTest::newRow("two points pass") << "txtPrincipal" << "1.2.3" << "1.2.3";
-    QTest::newRow("letters and blanks") << "txtExtra" << "a 7b.5" << "7.5";
-    QTest::newRow("backspace edits") << "txtPaymentAmount" << "123\b4" << "124";
+    QTest::newRow("minus is dropped") << "txtInterestRate"
+                                      << "-5"
+                                      << "5";
+    QTest::newRow("comma is dropped") << "txtPrincipal"
+                                      << "1,000"
+                                      << "1000";
+    QTest::newRow("no point in the count") << "txtNumberOfPayments"
+                                           << "12.5"
+                                           << "125";
+    QTest::newRow("two points pass") << "txtPrincipal"
+                                     << "1.2.3"
+                                     << "1.2.3";
+    QTest::newRow("letters and blanks") << "txtExtra"
+                                        << "a 7b.5"
+                                        << "7.5";
+    QTest::newRow("backspace edits") << "txtPaymentAmount"
+                                     << "123\b4"
+                                     << "124";
 }
 
 void MainWindowTest::typingIsFiltered()
@@ -223,8 +239,8 @@ void MainWindowTest::clearAnsweredNoChangesNothing()
     DialogAnswerer answerer(QMessageBox::No);
     QTest::mouseClick(driver.button("btnClear"), Qt::LeftButton);
 
-    QCOMPARE(answerer.texts, QStringList{"Are you sure you want to clear all fields?"});
-    QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+    QCOMPARE(answerer.texts, QStringList { "Are you sure you want to clear all fields?" });
+    QCOMPARE(answerer.icons, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
     QCOMPARE(driver.text("txtNumberOfPayments"), QString("12"));
     QCOMPARE(driver.text("txtExtra"), QString("5"));
     QVERIFY(!driver.button("btnSchedule")->isEnabled());
@@ -248,9 +264,8 @@ void MainWindowTest::clearAnsweredYesEmptiesTheWindow()
 
     QTest::mouseClick(driver.button("btnClear"), Qt::LeftButton);
 
-    for (const char* name : {"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
-                             "txtPaymentAmount", "txtBalloon", "txtExtra", "txtInterestSaved",
-                             "txtPaymentsSaved"})
+    for (const char* name : { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+             "txtPaymentAmount", "txtBalloon", "txtExtra", "txtInterestSaved", "txtPaymentsSaved" })
         QVERIFY2(driver.text(name).isEmpty(), name);
     QCOMPARE(schedule->model()->rowCount(), 0);
     QVERIFY(driver.button("btnSchedule")->isEnabled());
@@ -263,8 +278,8 @@ void MainWindowTest::clearAnsweredYesEmptiesTheWindow()
 void MainWindowTest::fileItemsRunTheButtonsCommands()
 {
     // Each File item behaves as its button: the same fields, the same notice.
-    const QStringList items{"NumberOfPayments", "InterestRate", "Principal", "PaymentAmount",
-                            "Balloon", "Schedule", "Print"};
+    const QStringList items { "NumberOfPayments", "InterestRate", "Principal", "PaymentAmount",
+        "Balloon", "Schedule", "Print" };
     for (const QString& item : items) {
         WindowDriver byButton, byMenu;
         DialogAnswerer answerer;
@@ -274,15 +289,15 @@ void MainWindowTest::fileItemsRunTheButtonsCommands()
         byMenu.find<QAction>("mnu" + item)->trigger();
         QCOMPARE(answerer.texts, buttonNotices);
         QVERIFY2(!buttonNotices.isEmpty(), qPrintable(item));
-        for (const char* name : {"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
-                                 "txtPaymentAmount"})
+        for (const char* name :
+            { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal", "txtPaymentAmount" })
             QCOMPARE(byMenu.text(name), byButton.text(name));
     }
 
     WindowDriver driver;
     DialogAnswerer answerer(QMessageBox::No);
     driver.find<QAction>("mnuClear")->trigger();
-    QCOMPARE(answerer.texts, QStringList{"Are you sure you want to clear all fields?"});
+    QCOMPARE(answerer.texts, QStringList { "Are you sure you want to clear all fields?" });
 }
 
 void MainWindowTest::scheduleItemRunsEvenWhenButtonIsDisabled()
@@ -292,8 +307,8 @@ void MainWindowTest::scheduleItemRunsEvenWhenButtonIsDisabled()
     DialogAnswerer answerer;
     driver.find<QAction>("mnuSchedule")->trigger();
     QCOMPARE(answerer.texts,
-             QStringList{"Schedule cannot be calculated without Number Of Payments, Interest "
-                         "Rate, and Principal."});
+        QStringList { "Schedule cannot be calculated without Number Of Payments, Interest "
+                      "Rate, and Principal." });
 }
 
 void MainWindowTest::exitEndsTheProgram()

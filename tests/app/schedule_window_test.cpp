@@ -63,7 +63,7 @@ void ScheduleWindowTest::aShorterScheduleReplacesALongerOne()
     driver.setText("txtInterestRate", "7.5");
     driver.setText("txtPrincipal", "100000");
     auto* grid = driver.find<QTableView>("mfgSchedule");
-    for (const auto& [payments, rows] : {std::pair{"360", 360}, std::pair{"120", 120}}) {
+    for (const auto& [payments, rows] : { std::pair { "360", 360 }, std::pair { "120", 120 } }) {
         driver.setText("txtNumberOfPayments", payments);
         QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), rows);
@@ -77,14 +77,14 @@ void ScheduleWindowTest::refusals_data()
     QTest::addColumn<QString>("notice");
 
     QTest::newRow("every field empty")
-        << QStringList{"", "", "", "", ""} << QStringList{"0", "0", "0", "0", "0.00"}
+        << QStringList { "", "", "", "", "" } << QStringList { "0", "0", "0", "0", "0.00" }
         << "Schedule cannot be calculated without Number Of Payments, Interest Rate, and "
            "Principal.";
-    QTest::newRow("18 payments") << QStringList{"18", "6", "1000", "", "abc"}
-                                 << QStringList{"18", "6", "1000", "0", "abc"}
+    QTest::newRow("18 payments") << QStringList { "18", "6", "1000", "", "abc" }
+                                 << QStringList { "18", "6", "1000", "0", "abc" }
                                  << "Number of Payments must be divisible by 12.";
-    QTest::newRow("unreadable extra") << QStringList{"12", "6", "1000", "", "1.2.3"}
-                                      << QStringList{"12", "6", "1000", "0", "1.2.3"}
+    QTest::newRow("unreadable extra") << QStringList { "12", "6", "1000", "", "1.2.3" }
+                                      << QStringList { "12", "6", "1000", "0", "1.2.3" }
                                       << "Extra Principal is not a valid number.";
 }
 
@@ -93,8 +93,8 @@ void ScheduleWindowTest::refusals()
     QFETCH(QStringList, input);
     QFETCH(QStringList, after);
     QFETCH(QString, notice);
-    const QStringList fields{"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
-                             "txtPaymentAmount", "txtExtra"};
+    const QStringList fields { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+        "txtPaymentAmount", "txtExtra" };
 
     WindowDriver driver;
     // An earlier schedule stays as it was.
@@ -110,7 +110,7 @@ void ScheduleWindowTest::refusals()
     DialogAnswerer answerer;
     QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
 
-    QCOMPARE(answerer.texts, QStringList{notice});
+    QCOMPARE(answerer.texts, QStringList { notice });
     for (int i = 0; i < fields.size(); ++i)
         QCOMPARE(driver.text(fields[i]), after[i]);
     QCOMPARE(driver.text("txtBalloon"), QString());
@@ -131,7 +131,7 @@ void ScheduleWindowTest::datesFromTheThirtyFirst()
     QStringList dates;
     for (int row = 0; row < 5; ++row)
         dates << cell(grid, row, 1);
-    QCOMPARE(dates, QStringList({"1/31/24", "2/29/24", "3/31/24", "4/30/24", "5/31/24"}));
+    QCOMPARE(dates, QStringList({ "1/31/24", "2/29/24", "3/31/24", "4/30/24", "5/31/24" }));
     QCOMPARE(cell(grid, 11, 1), QString("12/31/24"));
 }
 
@@ -159,8 +159,9 @@ void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
     QStringList cells;
     for (int column = 0; column < 8; ++column)
         cells << cell(summary, 0, column);
-    QCOMPARE(cells, QStringList({"12", "7.50%", "$1,200.00", "$104.11", "3/1/27", "$300.00",
-                                 driver.text("txtInterestSaved"), QString::number(zeroRows)}));
+    QCOMPARE(cells,
+        QStringList({ "12", "7.50%", "$1,200.00", "$104.11", "3/1/27", "$300.00",
+            driver.text("txtInterestSaved"), QString::number(zeroRows) }));
 }
 
 QTEST_MAIN(ScheduleWindowTest)

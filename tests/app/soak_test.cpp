@@ -28,18 +28,17 @@ private slots:
 
 namespace {
 
-const QStringList InputFields{"txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
-                              "txtPaymentAmount", "txtExtra"};
-const QStringList AllFields = InputFields + QStringList{"txtBalloon", "txtInterestSaved",
-                                                        "txtPaymentsSaved"};
-const QStringList Commands{"NumberOfPayments", "InterestRate", "Principal", "PaymentAmount",
-                           "Balloon", "Schedule", "Clear"};
+const QStringList InputFields { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+    "txtPaymentAmount", "txtExtra" };
+const QStringList AllFields
+    = InputFields + QStringList { "txtBalloon", "txtInterestSaved", "txtPaymentsSaved" };
+const QStringList Commands { "NumberOfPayments", "InterestRate", "Principal", "PaymentAmount",
+    "Balloon", "Schedule", "Clear" };
 
 // Texts a user might paste: sound figures, edge figures and plain nonsense.
-const QStringList Pastes{"",      "0",     "12",    "360",   "1200",  "1201",  "7.5",
-                         "100000", "699.21", "-5",   "1e5",   "1.2.3", " 12 ", "32768",
-                         "-40000", "0.000000001", "99999999999999999999", "nan", "inf",
-                         ".",     "-0",    "12.5",  "abc",   "1,000", "50",    "10.56"};
+const QStringList Pastes { "", "0", "12", "360", "1200", "1201", "7.5", "100000", "699.21", "-5",
+    "1e5", "1.2.3", " 12 ", "32768", "-40000", "0.000000001", "99999999999999999999", "nan", "inf",
+    ".", "-0", "12.5", "abc", "1,000", "50", "10.56" };
 
 QSet<QString> programNotices()
 {
@@ -47,12 +46,11 @@ QSet<QString> programNotices()
     for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::PrintFailed); ++n) {
         const auto notice = loan::Notice(n);
         if (notice == loan::Notice::NotANumber) {
-            for (auto field : {loan::Field::NumberOfPayments, loan::Field::InterestRate,
-                               loan::Field::Principal, loan::Field::PaymentAmount,
-                               loan::Field::Extra})
-                texts << QString::fromStdString(loan::noticeText({notice, field}));
+            for (auto field : { loan::Field::NumberOfPayments, loan::Field::InterestRate,
+                     loan::Field::Principal, loan::Field::PaymentAmount, loan::Field::Extra })
+                texts << QString::fromStdString(loan::noticeText({ notice, field }));
         } else {
-            texts << QString::fromStdString(loan::noticeText({notice}));
+            texts << QString::fromStdString(loan::noticeText({ notice }));
         }
     }
     texts << "Are you sure you want to clear all fields?";
@@ -125,14 +123,15 @@ void SoakTest::randomUserKeepsTheWindowSound()
             else
                 break;
             if (command == "Schedule" && answerer.texts.isEmpty())
-                expectedRows = loan::ReadWholeNumber(driver.text("txtNumberOfPayments").toStdString()).value;
+                expectedRows
+                    = loan::ReadWholeNumber(driver.text("txtNumberOfPayments").toStdString()).value;
             if (command == "Clear" && answerYes)
                 expectedRows = 0;
             break;
         }
         case 4: { // the start date
-            const QDate date(random.bounded(1950, 2100), random.bounded(1, 13),
-                             random.bounded(1, 32) % 29 + 1);
+            const QDate date(
+                random.bounded(1950, 2100), random.bounded(1, 13), random.bounded(1, 32) % 29 + 1);
             action = "start date " + date.toString(Qt::ISODate);
             driver.find<QDateEdit>("dtpStartDate")->setDate(date);
             break;
@@ -148,9 +147,9 @@ void SoakTest::randomUserKeepsTheWindowSound()
             };
             const loan::Outcome outcome = print::printSchedule(
                 &driver.window, *grid, *driver.find<QTableView>("mfgHeader"), toPdf);
-            QVERIFY2(outcome.ok() || (outcome.notice == loan::Notice::NoScheduleToPrint
-                                      && expectedRows == 0),
-                     qPrintable(QString::fromStdString(loan::noticeText(outcome))));
+            QVERIFY2(outcome.ok()
+                    || (outcome.notice == loan::Notice::NoScheduleToPrint && expectedRows == 0),
+                qPrintable(QString::fromStdString(loan::noticeText(outcome))));
             break;
         }
         }
@@ -160,19 +159,20 @@ void SoakTest::randomUserKeepsTheWindowSound()
         // into a field is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {
             const QString text = driver.text(AllFields[f]).toLower();
-            const bool written = text != textsBefore[f].toLower()
-                && !action.startsWith("type") && !action.startsWith("paste");
+            const bool written = text != textsBefore[f].toLower() && !action.startsWith("type")
+                && !action.startsWith("paste");
             QVERIFY2(!written || !(text.contains("nan") || text.contains("inf")),
-                     qPrintable(where + ": " + AllFields[f] + " shows " + text));
+                qPrintable(where + ": " + AllFields[f] + " shows " + text));
         }
         for (const QString& notice : std::as_const(answerer.texts))
             QVERIFY2(notices.contains(notice), qPrintable(where + ": notice " + notice));
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(where + ": unexpected dialog"));
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": dialog left open"));
         QVERIFY2(grid->model()->rowCount() == expectedRows,
-                 qPrintable(where + QString(": %1 rows, expected %2")
-                                        .arg(grid->model()->rowCount())
-                                        .arg(expectedRows)));
+            qPrintable(where
+                + QString(": %1 rows, expected %2")
+                      .arg(grid->model()->rowCount())
+                      .arg(expectedRows)));
     }
 }
 

@@ -11,8 +11,7 @@
 struct WindowDriver {
     AmortizationWindow window;
 
-    template <typename Widget = QWidget>
-    Widget* find(const QString& name)
+    template <typename Widget = QWidget> Widget* find(const QString& name)
     {
         auto* widget = window.findChild<Widget*>(name);
         if (!widget)

@@ -162,11 +162,16 @@ void RulesTest::reformatField_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("250 -> 250.00") << "250" << "250.00";
-    QTest::newRow("0 -> 0.00") << "0" << "0.00";
-    QTest::newRow("7.5 -> 7.50") << "7.5" << "7.50";
-    QTest::newRow("1000 -> 1000.00") << "1000" << "1000.00";
-    QTest::newRow("unreadable text stays") << "1.2.3" << "1.2.3";
+    QTest::newRow("250 -> 250.00") << "250"
+                                   << "250.00";
+    QTest::newRow("0 -> 0.00") << "0"
+                               << "0.00";
+    QTest::newRow("7.5 -> 7.50") << "7.5"
+                                 << "7.50";
+    QTest::newRow("1000 -> 1000.00") << "1000"
+                                     << "1000.00";
+    QTest::newRow("unreadable text stays") << "1.2.3"
+                                           << "1.2.3";
 }
 
 void RulesTest::reformatField()
@@ -242,9 +247,9 @@ void RulesTest::zeroIfEmpty()
 void RulesTest::unreadableFieldNamesItsButton()
 {
     QCOMPARE(noticeText(fail(Notice::NotANumber, Field::Principal)),
-             std::string("Principal is not a valid number."));
+        std::string("Principal is not a valid number."));
     QCOMPARE(noticeText(fail(Notice::NotANumber, Field::Extra)),
-             std::string("Extra Principal is not a valid number."));
+        std::string("Extra Principal is not a valid number."));
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

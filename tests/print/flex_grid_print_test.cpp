@@ -12,8 +12,7 @@
 
 using print_test::ScheduleGrids;
 
-namespace
-{
+namespace {
 
 bool printToPdf(
     ScheduleGrids& grids, const QString& path, const QPageSize& pageSize = QPageSize(QPageSize::A4))
@@ -28,8 +27,7 @@ bool printToPdf(
 
 } // namespace
 
-class FlexGridPrintTest : public QObject
-{
+class FlexGridPrintTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -7,8 +7,7 @@
 
 using print::fitPages;
 
-namespace
-{
+namespace {
 
 // A4, the whole sheet: 297 mm.
 constexpr int A4Height = 16838;
@@ -22,8 +21,7 @@ constexpr int heightFor(int rows, int titleHeight)
 
 } // namespace
 
-class PageFittingTest : public QObject
-{
+class PageFittingTest : public QObject {
     Q_OBJECT
 
 private slots:

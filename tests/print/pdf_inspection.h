@@ -11,8 +11,7 @@
 
 #include <optional>
 
-namespace print_test
-{
+namespace print_test {
 
 // The page objects of the file ("/Type /Page", not "/Type /Pages").
 inline int pdfPageCount(const QString& path)

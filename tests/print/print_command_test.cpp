@@ -11,8 +11,7 @@
 
 using print_test::ScheduleGrids;
 
-class PrintCommandTest : public QObject
-{
+class PrintCommandTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -13,8 +13,7 @@
 
 #include <span>
 
-namespace print_test
-{
+namespace print_test {
 
 inline void setUpGrid(
     QTableView& view, QStandardItemModel& model, std::span<const schedule::GridColumn> columns)

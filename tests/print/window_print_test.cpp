@@ -16,16 +16,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class WindowPrintTest : public QObject
-{
+class WindowPrintTest : public QObject {
     Q_OBJECT
 
 private slots:
     void printsTheWindowsSchedule();
 };
 
-namespace
-{
+namespace {
 
 // The lines of a page that begin with these cells, in this order.
 int linesBeginningWith(const QString& pageText, const QStringList& cells)

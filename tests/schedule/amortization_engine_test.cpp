@@ -20,11 +20,13 @@ using schedule::EngineError;
 
 namespace {
 
-std::int64_t cents(double amount) { return std::llround(amount * 100); }
+std::int64_t cents(double amount)
+{
+    return std::llround(amount * 100);
+}
 
 // What the Balloon command writes for the same terms and the given payment.
-std::optional<double> balloonOf(double principal, double ratePercent, int payments,
-                                double payment)
+std::optional<double> balloonOf(double principal, double ratePercent, int payments, double payment)
 {
     loan::LoanFields fields;
     fields.numberOfPayments = std::to_string(payments);
@@ -37,8 +39,8 @@ std::optional<double> balloonOf(double principal, double ratePercent, int paymen
     return loan::ReadNumber(fields.balloon);
 }
 
-EngineError calculate(AmortizationEngine& engine, double rate, int n, double principal,
-                      double extra)
+EngineError calculate(
+    AmortizationEngine& engine, double rate, int n, double principal, double extra)
 {
     engine.Reset();
     return engine.Calculate(rate, n / 12, 12, principal, extra, 0, n);
@@ -117,16 +119,15 @@ void AmortizationEngineTest::rowsAddUp()
         QCOMPARE(cents(engine.PeriodTotalInterest(p)), totalInterest);
         QCOMPARE(cents(engine.PeriodTotalPrincipal(p)), totalPrincipal);
     }
-    QCOMPARE(balance, std::int64_t{0});
+    QCOMPARE(balance, std::int64_t { 0 });
     QCOMPARE(totalPrincipal + totalExtra, cents(principal));
 
-    for (double p : {double(paid + 1), double(n), double(n + 1), 0.0, -1.0, 1.5}) {
+    for (double p : { double(paid + 1), double(n), double(n + 1), 0.0, -1.0, 1.5 }) {
         if (p > paid || p != std::floor(p) || p < 1) {
-            const double figures[] = {
-                engine.PeriodInterestRate(p),     engine.PeriodPrincipal(p),
-                engine.PeriodPayment(p),          engine.PeriodAppliedPrincipal(p),
-                engine.PeriodAppliedInterest(p),  engine.PeriodTotalInterest(p),
-                engine.PeriodTotalPrincipal(p),   engine.PeriodTotalExtra(p)};
+            const double figures[] = { engine.PeriodInterestRate(p), engine.PeriodPrincipal(p),
+                engine.PeriodPayment(p), engine.PeriodAppliedPrincipal(p),
+                engine.PeriodAppliedInterest(p), engine.PeriodTotalInterest(p),
+                engine.PeriodTotalPrincipal(p), engine.PeriodTotalExtra(p) };
             for (double figure : figures)
                 QCOMPARE(figure, 0.0);
         }
@@ -138,7 +139,7 @@ void AmortizationEngineTest::rowsAddUp()
     while (paidWithoutExtra > 0 && withoutExtra.PeriodPayment(paidWithoutExtra) == 0)
         --paidWithoutExtra;
     QCOMPARE(cents(engine.InterestSaved()),
-             cents(withoutExtra.PeriodTotalInterest(paidWithoutExtra)) - totalInterest);
+        cents(withoutExtra.PeriodTotalInterest(paidWithoutExtra)) - totalInterest);
 
     // The regular payment is the Payment Amount command's, to the cent.
     const double regular = withoutExtra.PeriodPayment(2);
@@ -150,9 +151,8 @@ void AmortizationEngineTest::rowsAddUp()
         QVERIFY(balloon);
         const std::int64_t expected = cents(regular) + cents(*balloon);
         QVERIFY2(std::llabs(cents(engine.PeriodPayment(n)) - expected) <= 1,
-                 qPrintable(QStringLiteral("last %1, balloon %2")
-                                .arg(engine.PeriodPayment(n))
-                                .arg(*balloon)));
+            qPrintable(
+                QStringLiteral("last %1, balloon %2").arg(engine.PeriodPayment(n)).arg(*balloon)));
     }
 }
 
@@ -216,26 +216,26 @@ void AmortizationEngineTest::refusals_data()
                                  << EngineError::RateOutOfRange;
     QTest::newRow("rate -250 %") << -250.0 << 30 << 12 << 1e5 << 0.0 << 0.0 << 360
                                  << EngineError::RateOutOfRange;
-    QTest::newRow("rate not a number") << nan << 30 << 12 << 1e5 << 0.0 << 0.0 << 360
-                                       << EngineError::RateOutOfRange;
+    QTest::newRow("rate not a number")
+        << nan << 30 << 12 << 1e5 << 0.0 << 0.0 << 360 << EngineError::RateOutOfRange;
     QTest::newRow("0 payments") << 7.5 << 0 << 12 << 1e5 << 0.0 << 0.0 << 0
                                 << EngineError::PaymentCountOutOfRange;
-    QTest::newRow("1212 payments") << 7.5 << 101 << 12 << 1e5 << 0.0 << 0.0 << 1212
-                                   << EngineError::PaymentCountOutOfRange;
+    QTest::newRow("1212 payments")
+        << 7.5 << 101 << 12 << 1e5 << 0.0 << 0.0 << 1212 << EngineError::PaymentCountOutOfRange;
     QTest::newRow("-12 payments") << 7.5 << -1 << 12 << 1e5 << 0.0 << 0.0 << -12
                                   << EngineError::PaymentCountOutOfRange;
     QTest::newRow("years × 12 would overflow") << 7.5 << 2147483647 << 12 << 1e5 << 0.0 << 0.0
                                                << 360 << EngineError::PaymentCountOutOfRange;
-    QTest::newRow("years × 12 is not n") << 7.5 << 29 << 12 << 1e5 << 0.0 << 0.0 << 360
-                                         << EngineError::PaymentCountOutOfRange;
-    QTest::newRow("infinite principal") << 7.5 << 30 << 12 << inf << 0.0 << 0.0 << 360
-                                        << EngineError::AmountOutOfRange;
-    QTest::newRow("principal beyond exact cents") << 7.5 << 30 << 12 << 1e17 << 0.0 << 0.0
-                                                  << 360 << EngineError::AmountOutOfRange;
-    QTest::newRow("extra not a number") << 7.5 << 30 << 12 << 1e5 << nan << 0.0 << 360
-                                        << EngineError::AmountOutOfRange;
-    QTest::newRow("balance overflows") << 120.0 << 1 << 12 << 9e13 << 0.0 << 0.0 << 12
-                                       << EngineError::BalanceOverflow;
+    QTest::newRow("years × 12 is not n")
+        << 7.5 << 29 << 12 << 1e5 << 0.0 << 0.0 << 360 << EngineError::PaymentCountOutOfRange;
+    QTest::newRow("infinite principal")
+        << 7.5 << 30 << 12 << inf << 0.0 << 0.0 << 360 << EngineError::AmountOutOfRange;
+    QTest::newRow("principal beyond exact cents")
+        << 7.5 << 30 << 12 << 1e17 << 0.0 << 0.0 << 360 << EngineError::AmountOutOfRange;
+    QTest::newRow("extra not a number")
+        << 7.5 << 30 << 12 << 1e5 << nan << 0.0 << 360 << EngineError::AmountOutOfRange;
+    QTest::newRow("balance overflows")
+        << 120.0 << 1 << 12 << 9e13 << 0.0 << 0.0 << 12 << EngineError::BalanceOverflow;
     QTest::newRow("a value left after the last payment")
         << 7.5 << 30 << 12 << 1e5 << 0.0 << 1.0 << 360 << EngineError::NonZeroFutureValue;
 }

@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(year_month_day)
 
 namespace {
 
-LoanFields terms(std::string n, std::string rate, std::string principal,
-                 std::string payment = "", std::string extra = "")
+LoanFields terms(std::string n, std::string rate, std::string principal, std::string payment = "",
+    std::string extra = "")
 {
     LoanFields fields;
     fields.numberOfPayments = std::move(n);
@@ -78,15 +78,14 @@ void ScheduleCommandTest::stopsWithNotice_data()
     {
         LoanFields after = terms("360", "7.5", "0", "0", "0.00");
         after.balloon.clear();
-        QTest::newRow("no principal") << terms("360", "7.5", "") << loan::fail(Notice::ScheduleNeedsTerms)
-                                      << after;
+        QTest::newRow("no principal")
+            << terms("360", "7.5", "") << loan::fail(Notice::ScheduleNeedsTerms) << after;
     }
     {
         LoanFields after = terms("18", "7.5", "1000", "0", "oops");
         after.balloon.clear();
-        QTest::newRow("18 payments: divisibility, extra not read")
-            << terms("18", "7.5", "1000", "", "oops") << loan::fail(Notice::NotDivisibleByTwelve)
-            << after;
+        QTest::newRow("18 payments: divisibility, extra not read") << terms("18", "7.5", "1000", "",
+            "oops") << loan::fail(Notice::NotDivisibleByTwelve) << after;
     }
     QTest::newRow("unreadable rate: balloon kept")
         << terms("12", "1.2.3", "1000") << loan::fail(Notice::NotANumber, Field::InterestRate)
@@ -112,8 +111,8 @@ void ScheduleCommandTest::stopsWithNotice_data()
     {
         LoanFields after = terms("12", "-100", "1000", "0", "0.00");
         after.balloon.clear();
-        QTest::newRow("rate -100 %") << terms("12", "-100", "1000")
-                                     << loan::fail(Notice::OutOfRange) << after;
+        QTest::newRow("rate -100 %")
+            << terms("12", "-100", "1000") << loan::fail(Notice::OutOfRange) << after;
     }
 }
 
@@ -135,7 +134,7 @@ void ScheduleCommandTest::stopsWithNotice()
     QCOMPARE(run.fields.extra, after.extra);
     QCOMPARE(run.fields.balloon, after.balloon);
     QVERIFY(run.fields == after); // and the savings fields and the button untouched
-    QCOMPARE(run.result.rows.size(), std::size_t{3});
+    QCOMPARE(run.result.rows.size(), std::size_t { 3 });
     QCOMPARE(run.result.summary.numberOfPayments, std::string("earlier"));
 }
 
@@ -144,7 +143,7 @@ void ScheduleCommandTest::writesPaymentAndRows()
     Run run;
     run.fields = terms("12", "12", "1000", "5");
     const auto start = 2024y / March / 5d;
-    QCOMPARE(run(start), Outcome{});
+    QCOMPARE(run(start), Outcome {});
 
     QCOMPARE(run.fields.paymentAmount, std::string("88.85")); // the typed 5 replaced
     QCOMPARE(run.fields.principal, std::string("1000.00"));
@@ -156,7 +155,7 @@ void ScheduleCommandTest::writesPaymentAndRows()
     QCOMPARE(run.fields.scheduleEnabled, false);
 
     const auto& rows = run.result.rows;
-    QCOMPARE(rows.size(), std::size_t{12});
+    QCOMPARE(rows.size(), std::size_t { 12 });
     for (int k = 1; k <= 12; ++k)
         QCOMPARE(rows[k - 1].period, k);
     QCOMPARE(rows[0].date, start);
@@ -185,7 +184,7 @@ void ScheduleCommandTest::writesPaymentAndRows()
     QCOMPARE(summary.interestSaved, 0.0);
     QCOMPARE(summary.paymentsSaved, 0);
 
-    QCOMPARE(run.terms.NumberOfPayments, std::int16_t{12});
+    QCOMPARE(run.terms.NumberOfPayments, std::int16_t { 12 });
     QCOMPARE(run.terms.PaymentAmount, 5.0); // the figure read, not the engine's
 }
 
@@ -193,14 +192,14 @@ void ScheduleCommandTest::shorterScheduleReplacesLonger()
 {
     Run run;
     run.fields = terms("360", "7.5", "100000");
-    QCOMPARE(run(), Outcome{});
-    QCOMPARE(run.result.rows.size(), std::size_t{360});
+    QCOMPARE(run(), Outcome {});
+    QCOMPARE(run.result.rows.size(), std::size_t { 360 });
     QCOMPARE(run.fields.paymentAmount, std::string("699.21"));
     QCOMPARE(run.result.rows.back().payment, 705.60);
 
     run.fields.numberOfPayments = "120";
-    QCOMPARE(run(), Outcome{});
-    QCOMPARE(run.result.rows.size(), std::size_t{120});
+    QCOMPARE(run(), Outcome {});
+    QCOMPARE(run.result.rows.size(), std::size_t { 120 });
     QCOMPARE(run.result.summary.numberOfPayments, std::string("120"));
 }
 
@@ -208,7 +207,7 @@ void ScheduleCommandTest::extraPayingOffEarlyCountsSavedPayments()
 {
     Run run;
     run.fields = terms("360", "7.5", "100000", "", "30000");
-    QCOMPARE(run(), Outcome{});
+    QCOMPARE(run(), Outcome {});
 
     const auto& rows = run.result.rows;
     const int paid = run.engine.PaidPeriods();
@@ -231,24 +230,20 @@ void ScheduleCommandTest::rowDates_data()
 
     QTest::newRow("Jan 31, 2024: leap February, then back to the 31st")
         << 2024y / January / 31d
-        << QList<year_month_day>{2024y / January / 31d, 2024y / February / 29d,
-                                 2024y / March / 31d,   2024y / April / 30d,
-                                 2024y / May / 31d,     2024y / June / 30d};
+        << QList<year_month_day> { 2024y / January / 31d, 2024y / February / 29d,
+               2024y / March / 31d, 2024y / April / 30d, 2024y / May / 31d, 2024y / June / 30d };
     QTest::newRow("Jan 31, 2023") << 2023y / January / 31d
-                                  << QList<year_month_day>{2023y / January / 31d,
-                                                           2023y / February / 28d,
-                                                           2023y / March / 31d};
+                                  << QList<year_month_day> { 2023y / January / 31d,
+                                         2023y / February / 28d, 2023y / March / 31d };
     QTest::newRow("Jan 30, 2023") << 2023y / January / 30d
-                                  << QList<year_month_day>{2023y / January / 30d,
-                                                           2023y / February / 28d,
-                                                           2023y / March / 30d};
-    QTest::newRow("Feb 29, 2024") << 2024y / February / 29d
-                                  << QList<year_month_day>{2024y / February / 29d,
-                                                           2024y / March / 29d};
+                                  << QList<year_month_day> { 2023y / January / 30d,
+                                         2023y / February / 28d, 2023y / March / 30d };
+    QTest::newRow("Feb 29, 2024") << 2024y / February
+            / 29d << QList<year_month_day> { 2024y / February / 29d, 2024y / March / 29d };
     QTest::newRow("Dec 31 into the next year")
         << 2023y / December / 31d
-        << QList<year_month_day>{2023y / December / 31d, 2024y / January / 31d,
-                                 2024y / February / 29d};
+        << QList<year_month_day> { 2023y / December / 31d, 2024y / January / 31d,
+               2024y / February / 29d };
 }
 
 void ScheduleCommandTest::rowDates()
@@ -258,15 +253,16 @@ void ScheduleCommandTest::rowDates()
 
     Run run;
     run.fields = terms("24", "5", "1000");
-    QCOMPARE(run(start), Outcome{});
+    QCOMPARE(run(start), Outcome {});
     for (qsizetype i = 0; i < dates.size(); ++i)
         QCOMPARE(run.result.rows[std::size_t(i)].date, dates[i]);
     // Two years on, the day is the start day again, or the month's last.
     const auto last = run.result.dateAfterLastRow;
-    QCOMPARE(year_month(last.year(), last.month()),
-             year_month(start.year(), start.month()) + years(2));
-    QCOMPARE(last.day(), std::min(start.day(), year_month_day_last(last.year(),
-                                                        month_day_last(last.month())).day()));
+    QCOMPARE(
+        year_month(last.year(), last.month()), year_month(start.year(), start.month()) + years(2));
+    QCOMPARE(last.day(),
+        std::min(
+            start.day(), year_month_day_last(last.year(), month_day_last(last.month())).day()));
 }
 
 void ScheduleCommandTest::startDayUpTo28NeverMoves()

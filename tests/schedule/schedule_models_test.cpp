@@ -91,20 +91,20 @@ void ScheduleModelsTest::scheduleCells()
     QCOMPARE(model.columnCount(), 10);
     QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Applied Principal"));
     QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
-             Qt::AlignCenter);
+        Qt::AlignCenter);
 
-    model.setRows({row(1), row(2)});
-    const QStringList expected{"1",         "1/31/24",     "7.5",     "$99,925.79", "$699.21",
-                               "$74.21",    "$625.00",     "$625.00", "$74.21",     "($1.50)"};
+    model.setRows({ row(1), row(2) });
+    const QStringList expected { "1", "1/31/24", "7.5", "$99,925.79", "$699.21", "$74.21",
+        "$625.00", "$625.00", "$74.21", "($1.50)" };
     for (int c = 0; c < 10; ++c)
         QCOMPARE(model.data(model.index(0, c)).toString(), expected[c]);
     QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("2"));
 
     for (int c = 0; c < 10; ++c) {
         QCOMPARE(model.data(model.index(0, c), Qt::BackgroundRole).value<QColor>(),
-                 QColor(255, 255, 255));
+            QColor(255, 255, 255));
         QCOMPARE(model.data(model.index(1, c), Qt::BackgroundRole).value<QColor>(),
-                 QColor(128, 255, 255));
+            QColor(128, 255, 255));
     }
     QCOMPARE(alignment(model, 0, 0), Qt::AlignCenter | Qt::AlignVCenter);
     QCOMPARE(alignment(model, 0, 1), Qt::AlignLeft | Qt::AlignVCenter);
@@ -152,13 +152,13 @@ void ScheduleModelsTest::summaryCells()
     model.setSummary(summary);
     QCOMPARE(changes.count(), 1);
 
-    const QStringList expected{"360.4",   "(7.50%)", "$100,000.00", "$699.21",
-                               "1/31/24", "$0.00",   "$1,234.57",   "42"};
+    const QStringList expected { "360.4", "(7.50%)", "$100,000.00", "$699.21", "1/31/24", "$0.00",
+        "$1,234.57", "42" };
     for (int c = 0; c < 8; ++c)
         QCOMPARE(model.data(model.index(0, c)).toString(), expected[c]);
-    for (int c : {0, 4, 7})
+    for (int c : { 0, 4, 7 })
         QCOMPARE(alignment(model, 0, c), Qt::AlignCenter | Qt::AlignVCenter);
-    for (int c : {1, 2, 3, 5, 6})
+    for (int c : { 1, 2, 3, 5, 6 })
         QCOMPARE(alignment(model, 0, c), Qt::AlignRight | Qt::AlignVCenter);
 }
 
