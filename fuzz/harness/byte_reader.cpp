@@ -45,9 +45,12 @@ double ByteReader::number()
 int ByteReader::whole()
 {
     switch (byte() % 3) {
-    case 0: return static_cast<std::int32_t>(dword());
-    case 1: return static_cast<std::int16_t>(word());
-    default: return byte();
+    case 0:
+        return static_cast<std::int32_t>(dword());
+    case 1:
+        return static_cast<std::int16_t>(word());
+    default:
+        return byte();
     }
 }
 

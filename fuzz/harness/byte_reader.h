@@ -12,14 +12,17 @@ namespace fuzz {
 
 class ByteReader {
 public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) { }
+    explicit ByteReader(std::string_view bytes)
+        : bytes_(bytes)
+    {
+    }
 
     std::uint8_t byte();
     std::uint16_t word();
     std::uint32_t dword();
 
     double number(); // any double, mostly ones a field could hold
-    int whole();     // any int, mostly small ones
+    int whole(); // any int, mostly small ones
 
     bool atEnd() const { return position_ >= bytes_.size(); }
 

@@ -41,14 +41,19 @@ struct Window {
 Outcome click(Command command, Window& window)
 {
     switch (command) {
-    case Command::PaymentAmount: return loan::solvePaymentAmount(window.fields, window.terms);
-    case Command::Principal: return loan::solvePrincipal(window.fields, window.terms);
-    case Command::NumberOfPayments: return loan::solveNumberOfPayments(window.fields, window.terms);
-    case Command::InterestRate: return loan::solveInterestRate(window.fields, window.terms);
-    case Command::Balloon: return loan::solveBalloon(window.fields, window.terms);
+    case Command::PaymentAmount:
+        return loan::solvePaymentAmount(window.fields, window.terms);
+    case Command::Principal:
+        return loan::solvePrincipal(window.fields, window.terms);
+    case Command::NumberOfPayments:
+        return loan::solveNumberOfPayments(window.fields, window.terms);
+    case Command::InterestRate:
+        return loan::solveInterestRate(window.fields, window.terms);
+    case Command::Balloon:
+        return loan::solveBalloon(window.fields, window.terms);
     case Command::Schedule:
-        return schedule::runSchedule(window.fields, window.terms, window.engine, window.startDate,
-                                     window.shown);
+        return schedule::runSchedule(
+            window.fields, window.terms, window.engine, window.startDate, window.shown);
     }
     return {};
 }
@@ -59,9 +64,9 @@ const std::set<std::string>& programNotices()
         std::set<std::string> all;
         for (int notice = static_cast<int>(Notice::InterestRateZero);
              notice <= static_cast<int>(Notice::PrintFailed); ++notice)
-            for (Field field : {Field::NumberOfPayments, Field::InterestRate, Field::Principal,
-                                Field::PaymentAmount, Field::Extra})
-                all.insert(loan::noticeText({static_cast<Notice>(notice), field}));
+            for (Field field : { Field::NumberOfPayments, Field::InterestRate, Field::Principal,
+                     Field::PaymentAmount, Field::Extra })
+                all.insert(loan::noticeText({ static_cast<Notice>(notice), field }));
         return all;
     }();
     return texts;
@@ -84,7 +89,7 @@ bool contains(const auto& list, const auto& item)
 }
 
 void checkNotice(const CommandContract& contract, const LoanFields& read, Outcome outcome,
-                 const std::string& context, Findings& findings)
+    const std::string& context, Findings& findings)
 {
     const std::string text = loan::noticeText(outcome);
     if (!programNotices().contains(text)) {
@@ -95,32 +100,30 @@ void checkNotice(const CommandContract& contract, const LoanFields& read, Outcom
         if (!contains(contract.reads, outcome.field))
             findings.add(context + "calls a field it does not read unreadable: " + text);
         else if (loan::ReadNumber(read.*fieldOf(outcome.field)))
-            findings.add(context + "calls " + quoted(read.*fieldOf(outcome.field))
-                         + " unreadable: " + text);
+            findings.add(
+                context + "calls " + quoted(read.*fieldOf(outcome.field)) + " unreadable: " + text);
     } else if (!contains(contract.notices, outcome.notice)) {
         findings.add(context + "gives a notice it never gives: " + quoted(text));
     }
 }
 
 void checkFailedRun(const CommandContract& contract, const LoanFields& before,
-                    const LoanFields& read, const LoanFields& after, const std::string& context,
-                    Findings& findings)
+    const LoanFields& read, const LoanFields& after, const std::string& context, Findings& findings)
 {
     for (const auto& [member, name] : textFields()) {
         const std::string& now = after.*member;
-        const bool cleared = member == &LoanFields::balloon && contract.clearsBalloon
-            && now.empty();
+        const bool cleared
+            = member == &LoanFields::balloon && contract.clearsBalloon && now.empty();
         if (now != before.*member && now != read.*member && !cleared)
             findings.add(context + "stops with a notice but changes " + name + " from "
-                         + quoted(before.*member) + " to " + quoted(now));
+                + quoted(before.*member) + " to " + quoted(now));
     }
     if (after.scheduleEnabled != before.scheduleEnabled)
         findings.add(context + "stops with a notice but changes the Schedule button");
 }
 
 void checkSucceededRun(const CommandContract& contract, const LoanFields& before,
-                       const LoanFields& read, const LoanFields& after,
-                       const std::string& context, Findings& findings)
+    const LoanFields& read, const LoanFields& after, const std::string& context, Findings& findings)
 {
     if (contract.mayEndSilently && after == read)
         return;
@@ -129,7 +132,8 @@ void checkSucceededRun(const CommandContract& contract, const LoanFields& before
         const std::string& now = after.*member;
         if (member == contract.result) {
             const auto number = loan::ReadNumber(now);
-            const bool shaped = contract.resultIsAmount ? isAmountText(now) : isPlainNumberText(now);
+            const bool shaped
+                = contract.resultIsAmount ? isAmountText(now) : isPlainNumberText(now);
             if (!number || !shaped)
                 findings.add(context + "writes " + quoted(now) + " into " + name);
         } else if (contains(contract.reformatted, member)) {
@@ -137,13 +141,13 @@ void checkSucceededRun(const CommandContract& contract, const LoanFields& before
             const std::string expected = number ? loan::FormatAmount(*number) : read.*member;
             if (now != expected)
                 findings.add(context + "reformats " + name + " " + quoted(read.*member) + " as "
-                             + quoted(now));
+                    + quoted(now));
         } else if (member == &LoanFields::balloon && contract.clearsBalloon) {
             if (!now.empty())
                 findings.add(context + "leaves " + quoted(now) + " in the Balloon field");
         } else if (now != read.*member) {
             findings.add(context + "changes " + name + " from " + quoted(before.*member) + " to "
-                         + quoted(now));
+                + quoted(now));
         }
     }
 
@@ -155,12 +159,12 @@ void checkSucceededRun(const CommandContract& contract, const LoanFields& before
         enabled = std::trunc(count) == count;
     }
     if (after.scheduleEnabled != enabled)
-        findings.add(context + (after.scheduleEnabled ? "enables" : "disables")
-                     + " the Schedule button");
+        findings.add(
+            context + (after.scheduleEnabled ? "enables" : "disables") + " the Schedule button");
 }
 
 void checkRun(Command command, const Window& before, const Window& after, Outcome outcome,
-              const std::string& context, Findings& findings)
+    const std::string& context, Findings& findings)
 {
     const CommandContract& contract = contractOf(command);
     const LoanFields read = filledIn(contract, before.fields);
@@ -196,13 +200,11 @@ schedule::ScheduleResult earlierSchedule()
 }
 
 // Runs the command and checks it; the window moves on to the state after it.
-void clickAndCheck(Command command, Window& window, const std::string& context,
-                   Findings& findings)
+void clickAndCheck(Command command, Window& window, const std::string& context, Findings& findings)
 {
     const Window before = window;
     const Outcome outcome = click(command, window);
-    checkRun(command, before, window, outcome, context + commandName(command) + ": ",
-             findings);
+    checkRun(command, before, window, outcome, context + commandName(command) + ": ", findings);
 }
 
 } // namespace
@@ -225,8 +227,8 @@ Findings checkCommands(std::string_view input)
     window.startDate = typed.startDate;
     window.shown = earlierSchedule();
     for (std::size_t step = 0; step < typed.run.size() && findings.empty(); ++step)
-        clickAndCheck(typed.run[step], window, "click " + std::to_string(step + 1) + " of a run, ",
-                      findings);
+        clickAndCheck(
+            typed.run[step], window, "click " + std::to_string(step + 1) + " of a run, ", findings);
     return findings;
 }
 

@@ -20,62 +20,62 @@ const CommandContract& contractOf(Command command)
 {
     static const CommandContract contracts[CommandCount] = {
         // Payment Amount
-        {.zeroFilled = {NumberOfPayments, Principal, InterestRate},
-         .clearsBalloon = true,
-         .reads = {Field::NumberOfPayments, Field::Principal, Field::InterestRate},
-         .notices = {Notice::InterestRateZero, Notice::TooFewPayments, Notice::TooManyPayments,
-                     Notice::OutOfRange},
-         .result = PaymentAmount,
-         .reformatted = {Principal},
-         .button = ButtonEffect::Enables},
+        { .zeroFilled = { NumberOfPayments, Principal, InterestRate },
+            .clearsBalloon = true,
+            .reads = { Field::NumberOfPayments, Field::Principal, Field::InterestRate },
+            .notices = { Notice::InterestRateZero, Notice::TooFewPayments, Notice::TooManyPayments,
+                Notice::OutOfRange },
+            .result = PaymentAmount,
+            .reformatted = { Principal },
+            .button = ButtonEffect::Enables },
         // Principal
-        {.zeroFilled = {NumberOfPayments, InterestRate, PaymentAmount},
-         .clearsBalloon = true,
-         .reads = {Field::NumberOfPayments, Field::InterestRate, Field::PaymentAmount},
-         .notices = {Notice::InterestRateZero, Notice::TooFewPayments, Notice::TooManyPayments,
-                     Notice::OutOfRange},
-         .result = Principal,
-         .reformatted = {PaymentAmount},
-         .button = ButtonEffect::Enables},
+        { .zeroFilled = { NumberOfPayments, InterestRate, PaymentAmount },
+            .clearsBalloon = true,
+            .reads = { Field::NumberOfPayments, Field::InterestRate, Field::PaymentAmount },
+            .notices = { Notice::InterestRateZero, Notice::TooFewPayments, Notice::TooManyPayments,
+                Notice::OutOfRange },
+            .result = Principal,
+            .reformatted = { PaymentAmount },
+            .button = ButtonEffect::Enables },
         // Number of Payments
-        {.zeroFilled = {PaymentAmount, Principal, InterestRate},
-         .reads = {Field::PaymentAmount, Field::Principal, Field::InterestRate},
-         .notices = {Notice::InterestRateZero, Notice::PaymentsNeedPaymentAndPrincipal,
-                     Notice::OutOfRange},
-         .result = NumberOfPayments,
-         .resultIsAmount = false,
-         .reformatted = {Principal, PaymentAmount},
-         .button = ButtonEffect::EnablesIfWhole,
-         .mayEndSilently = true},
+        { .zeroFilled = { PaymentAmount, Principal, InterestRate },
+            .reads = { Field::PaymentAmount, Field::Principal, Field::InterestRate },
+            .notices = { Notice::InterestRateZero, Notice::PaymentsNeedPaymentAndPrincipal,
+                Notice::OutOfRange },
+            .result = NumberOfPayments,
+            .resultIsAmount = false,
+            .reformatted = { Principal, PaymentAmount },
+            .button = ButtonEffect::EnablesIfWhole,
+            .mayEndSilently = true },
         // Interest Rate
-        {.zeroFilled = {PaymentAmount, Principal, NumberOfPayments},
-         .clearsBalloon = true,
-         .reads = {Field::PaymentAmount, Field::Principal, Field::NumberOfPayments},
-         .notices = {Notice::RateNeedsPrincipalAndPayment, Notice::TooFewPayments,
-                     Notice::TooManyPayments, Notice::PaymentTooSmall, Notice::OutOfRange},
-         .result = InterestRate,
-         .resultIsAmount = false,
-         .reformatted = {Principal, PaymentAmount},
-         .button = ButtonEffect::Enables},
+        { .zeroFilled = { PaymentAmount, Principal, NumberOfPayments },
+            .clearsBalloon = true,
+            .reads = { Field::PaymentAmount, Field::Principal, Field::NumberOfPayments },
+            .notices = { Notice::RateNeedsPrincipalAndPayment, Notice::TooFewPayments,
+                Notice::TooManyPayments, Notice::PaymentTooSmall, Notice::OutOfRange },
+            .result = InterestRate,
+            .resultIsAmount = false,
+            .reformatted = { Principal, PaymentAmount },
+            .button = ButtonEffect::Enables },
         // Balloon
-        {.zeroFilled = {NumberOfPayments, Principal, InterestRate, PaymentAmount},
-         .reads = {Field::NumberOfPayments, Field::Principal, Field::InterestRate,
-                   Field::PaymentAmount},
-         .notices = {Notice::TooFewPayments, Notice::TooManyPayments, Notice::OutOfRange},
-         .result = Balloon,
-         .reformatted = {Principal, PaymentAmount},
-         .button = ButtonEffect::Untouched},
+        { .zeroFilled = { NumberOfPayments, Principal, InterestRate, PaymentAmount },
+            .reads = { Field::NumberOfPayments, Field::Principal, Field::InterestRate,
+                Field::PaymentAmount },
+            .notices = { Notice::TooFewPayments, Notice::TooManyPayments, Notice::OutOfRange },
+            .result = Balloon,
+            .reformatted = { Principal, PaymentAmount },
+            .button = ButtonEffect::Untouched },
         // Schedule
-        {.zeroFilled = {InterestRate, Principal, PaymentAmount, NumberOfPayments},
-         .fillsExtra = true,
-         .clearsBalloon = true,
-         .reads = {Field::InterestRate, Field::Principal, Field::PaymentAmount,
-                   Field::NumberOfPayments, Field::Extra},
-         .notices = {Notice::ScheduleNeedsTerms, Notice::NotDivisibleByTwelve,
-                     Notice::TooFewPayments, Notice::TooManyPayments, Notice::OutOfRange},
-         .result = PaymentAmount,
-         .reformatted = {Principal},
-         .button = ButtonEffect::Untouched},
+        { .zeroFilled = { InterestRate, Principal, PaymentAmount, NumberOfPayments },
+            .fillsExtra = true,
+            .clearsBalloon = true,
+            .reads = { Field::InterestRate, Field::Principal, Field::PaymentAmount,
+                Field::NumberOfPayments, Field::Extra },
+            .notices = { Notice::ScheduleNeedsTerms, Notice::NotDivisibleByTwelve,
+                Notice::TooFewPayments, Notice::TooManyPayments, Notice::OutOfRange },
+            .result = PaymentAmount,
+            .reformatted = { Principal },
+            .button = ButtonEffect::Untouched },
     };
     return contracts[static_cast<int>(command)];
 }
@@ -83,12 +83,18 @@ const CommandContract& contractOf(Command command)
 TextField fieldOf(loan::Field field)
 {
     switch (field) {
-    case Field::NumberOfPayments: return NumberOfPayments;
-    case Field::InterestRate: return InterestRate;
-    case Field::Principal: return Principal;
-    case Field::PaymentAmount: return PaymentAmount;
-    case Field::Extra: return &LoanFields::extra;
-    case Field::None: break;
+    case Field::NumberOfPayments:
+        return NumberOfPayments;
+    case Field::InterestRate:
+        return InterestRate;
+    case Field::Principal:
+        return Principal;
+    case Field::PaymentAmount:
+        return PaymentAmount;
+    case Field::Extra:
+        return &LoanFields::extra;
+    case Field::None:
+        break;
     }
     return nullptr;
 }
@@ -96,14 +102,14 @@ TextField fieldOf(loan::Field field)
 const std::vector<NamedField>& textFields()
 {
     static const std::vector<NamedField> fields = {
-        {NumberOfPayments, "Number of Payments"},
-        {InterestRate, "Interest Rate"},
-        {Principal, "Principal"},
-        {PaymentAmount, "Payment Amount"},
-        {Balloon, "Balloon"},
-        {&LoanFields::extra, "Extra Principal"},
-        {&LoanFields::interestSaved, "Interest Saved"},
-        {&LoanFields::paymentsSaved, "Payments Saved"},
+        { NumberOfPayments, "Number of Payments" },
+        { InterestRate, "Interest Rate" },
+        { Principal, "Principal" },
+        { PaymentAmount, "Payment Amount" },
+        { Balloon, "Balloon" },
+        { &LoanFields::extra, "Extra Principal" },
+        { &LoanFields::interestSaved, "Interest Saved" },
+        { &LoanFields::paymentsSaved, "Payments Saved" },
     };
     return fields;
 }

@@ -23,15 +23,15 @@ enum class ButtonEffect { Enables, EnablesIfWhole, Untouched };
 
 struct CommandContract {
     std::vector<TextField> zeroFilled; // an empty text may become "0"
-    bool fillsExtra = false;           // an empty Extra Principal may become "0.00"
+    bool fillsExtra = false; // an empty Extra Principal may become "0.00"
     bool clearsBalloon = false;
     std::vector<loan::Field> reads;
     std::vector<loan::Notice> notices; // besides NotANumber for a field it reads
     TextField result = nullptr;
-    bool resultIsAmount = true;        // "###0.00"; otherwise a plain number
+    bool resultIsAmount = true; // "###0.00"; otherwise a plain number
     std::vector<TextField> reformatted;
     ButtonEffect button = ButtonEffect::Untouched;
-    bool mayEndSilently = false;       // success without writing anything
+    bool mayEndSilently = false; // success without writing anything
 };
 
 const CommandContract& contractOf(Command command);

@@ -24,8 +24,8 @@ CommandInput decodeCommandInput(std::string_view input)
     fields.paymentsSaved = "7";
     fields.scheduleEnabled = false;
 
-    std::string* texts[] = {&fields.numberOfPayments, &fields.interestRate, &fields.principal,
-                            &fields.paymentAmount, &fields.extra};
+    std::string* texts[] = { &fields.numberOfPayments, &fields.interestRate, &fields.principal,
+        &fields.paymentAmount, &fields.extra };
     for (std::string* text : texts) {
         const auto end = input.find('\n');
         *text = std::string(input.substr(0, end));
@@ -57,12 +57,18 @@ CommandInput decodeCommandInput(std::string_view input)
 const char* commandName(Command command)
 {
     switch (command) {
-    case Command::PaymentAmount: return "Payment Amount";
-    case Command::Principal: return "Principal";
-    case Command::NumberOfPayments: return "Number of Payments";
-    case Command::InterestRate: return "Interest Rate";
-    case Command::Balloon: return "Balloon";
-    case Command::Schedule: return "Schedule";
+    case Command::PaymentAmount:
+        return "Payment Amount";
+    case Command::Principal:
+        return "Principal";
+    case Command::NumberOfPayments:
+        return "Number of Payments";
+    case Command::InterestRate:
+        return "Interest Rate";
+    case Command::Balloon:
+        return "Balloon";
+    case Command::Schedule:
+        return "Schedule";
     }
     return "?";
 }

@@ -2,8 +2,8 @@
 // it, and on many it never would: whatever Calculate accepts must describe a
 // loan that adds up, whatever it refuses must leave no loan behind.
 
-#include "checks.h"
 #include "byte_reader.h"
+#include "checks.h"
 #include "schedule_rows_check.h"
 
 #include "loan/payment_amount_solver.h"
@@ -50,7 +50,7 @@ std::string describe(const CalculateArguments& a)
 {
     char text[200];
     std::snprintf(text, sizeof text, "Calculate(%.17g, %d, %d, %.17g, %.17g, %.17g, %d)", a.rate,
-                  a.years, a.paymentsPerYear, a.principal, a.extra, a.zero, a.numberOfPayments);
+        a.years, a.paymentsPerYear, a.principal, a.extra, a.zero, a.numberOfPayments);
     return text;
 }
 
@@ -69,12 +69,12 @@ schedule::ScheduleRow rowAt(const AmortizationEngine& engine, double period)
 }
 
 // Periods that are no period of the loan read 0 in every figure.
-void checkOtherPeriods(const AmortizationEngine& engine, int periods, const std::string& call,
-                       Findings& findings)
+void checkOtherPeriods(
+    const AmortizationEngine& engine, int periods, const std::string& call, Findings& findings)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
-    for (double period : {0.0, -1.0, 1.5, periods + 0.5, periods + 1.0, 1e300, nan, infinity})
+    for (double period : { 0.0, -1.0, 1.5, periods + 0.5, periods + 1.0, 1e300, nan, infinity })
         if (!rowAt(engine, period).isZero()) {
             findings.add(call + ": period " + std::to_string(period) + " has figures");
             return;
@@ -82,7 +82,7 @@ void checkOtherPeriods(const AmortizationEngine& engine, int periods, const std:
 }
 
 void checkLoan(const AmortizationEngine& engine, const CalculateArguments& a,
-               const std::string& call, Findings& findings)
+    const std::string& call, Findings& findings)
 {
     const int paid = engine.PaidPeriods();
     if (paid < 1 || paid > a.numberOfPayments) {
@@ -94,7 +94,8 @@ void checkLoan(const AmortizationEngine& engine, const CalculateArguments& a,
         rows.push_back(rowAt(engine, k));
         rows.back().period = k;
         if (k > paid && !rows.back().isZero()) {
-            findings.add(call + ": period " + std::to_string(k) + ", after the payoff, has figures");
+            findings.add(
+                call + ": period " + std::to_string(k) + ", after the payoff, has figures");
             return;
         }
     }
@@ -110,8 +111,8 @@ void checkLoan(const AmortizationEngine& engine, const CalculateArguments& a,
     if (paid >= 3) {
         loan::LoanTerms constants;
         constants.PaymentsPerYear = static_cast<std::int16_t>(a.paymentsPerYear);
-        const auto annuity = loan::annuityPayment(a.principal, a.rate, a.numberOfPayments,
-                                                  constants);
+        const auto annuity
+            = loan::annuityPayment(a.principal, a.rate, a.numberOfPayments, constants);
         if (!annuity || loan::ToCents(*annuity) != loan::ToCents(engine.PeriodPayment(2)))
             findings.add(call + ": the regular payment is not the annuity payment");
     }
@@ -135,8 +136,8 @@ void checkCorrectedDay(ByteReader& bytes, Findings& findings)
     const auto expected = std::min(static_cast<unsigned>(startDay), last);
     if (corrected != static_cast<int>(expected))
         findings.add("CorrectedDay gives day " + std::to_string(corrected) + " in a month of "
-                     + std::to_string(last) + " days for start day "
-                     + std::to_string(static_cast<unsigned>(startDay)));
+            + std::to_string(last) + " days for start day "
+            + std::to_string(static_cast<unsigned>(startDay)));
 }
 
 } // namespace
@@ -152,14 +153,13 @@ Findings checkEngine(std::string_view input)
 
     const CalculateArguments arguments = readArguments(bytes);
     const std::string call = describe(arguments);
-    const EngineError error = engine.Calculate(arguments.rate, arguments.years,
-                                               arguments.paymentsPerYear, arguments.principal,
-                                               arguments.extra, arguments.zero,
-                                               arguments.numberOfPayments);
+    const EngineError error
+        = engine.Calculate(arguments.rate, arguments.years, arguments.paymentsPerYear,
+            arguments.principal, arguments.extra, arguments.zero, arguments.numberOfPayments);
     if (error == EngineError::None) {
         checkLoan(engine, arguments, call, findings);
     } else if (engine.PaidPeriods() != 0 || !rowAt(engine, 1).isZero()
-               || engine.InterestSaved() != 0) {
+        || engine.InterestSaved() != 0) {
         findings.add(call + " is refused but leaves a loan behind");
     }
 

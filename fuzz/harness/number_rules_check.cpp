@@ -56,8 +56,8 @@ std::optional<std::string> numberPart(std::string_view text)
 // A number of cents in the form "###0.00".
 std::string amountFromCents(std::int64_t cents)
 {
-    const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents)
-                                              : static_cast<std::uint64_t>(cents);
+    const std::uint64_t magnitude
+        = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
     std::string fraction = std::to_string(magnitude % 100);
     if (fraction.size() < 2)
         fraction.insert(fraction.begin(), '0');
@@ -82,8 +82,8 @@ void checkReading(std::string_view text, Findings& findings)
         if (read && overflow)
             findings.add("ReadNumber reads " + shown + ", beyond a double, as " + show(*read));
         if (read && !overflow && *read != expected)
-            findings.add("ReadNumber reads " + shown + " as " + show(*read) + ", not "
-                         + show(expected));
+            findings.add(
+                "ReadNumber reads " + shown + " as " + show(*read) + ", not " + show(expected));
     }
 
     const auto whole = loan::ReadWholeNumber(text);
@@ -99,8 +99,8 @@ void checkReading(std::string_view text, Findings& findings)
     if (whole.notice != expectedNotice)
         findings.add("ReadWholeNumber of " + shown + " gives the wrong notice");
     else if (expectedNotice == Notice::None && whole.value != rounded)
-        findings.add("ReadWholeNumber of " + shown + " is " + std::to_string(whole.value)
-                     + ", not " + show(rounded));
+        findings.add("ReadWholeNumber of " + shown + " is " + std::to_string(whole.value) + ", not "
+            + show(rounded));
 
     std::string reformatted(text);
     loan::ReformatField(reformatted);
@@ -135,23 +135,24 @@ void checkFigure(double x, Findings& findings)
     // Half a cent, plus what the double itself cannot tell apart.
     const double slack = 0.005 + std::fabs(x) * 1e-15;
     if (std::fabs(*amountBack - x) > slack)
-        findings.add("FormatAmount(" + show(x) + ") = " + quoted(amount) + " is off by more "
-                     "than half a cent");
+        findings.add("FormatAmount(" + show(x) + ") = " + quoted(amount)
+            + " is off by more "
+              "than half a cent");
     // Up to 15 significant digits a shown amount is its own text again.
     if (std::fabs(x) < 1e12 && loan::FormatAmount(*amountBack) != amount)
         findings.add("FormatAmount is not stable on " + quoted(amount));
     const std::string negated = loan::FormatAmount(-x);
     const bool zero = amount.find_first_not_of("-0.") == std::string::npos;
     if (!zero && negated != (amount.front() == '-' ? amount.substr(1) : "-" + amount))
-        findings.add("FormatAmount(" + show(-x) + ") = " + quoted(negated)
-                     + " does not mirror " + quoted(amount));
+        findings.add("FormatAmount(" + show(-x) + ") = " + quoted(negated) + " does not mirror "
+            + quoted(amount));
 
     if (std::fabs(x) < 9e16) {
         if (!cents)
             findings.add("ToCents refuses " + show(x));
         else if (amountFromCents(*cents) != amount && !(zero && *cents == 0))
             findings.add("ToCents(" + show(x) + ") = " + std::to_string(*cents)
-                         + " disagrees with FormatAmount's " + quoted(amount));
+                + " disagrees with FormatAmount's " + quoted(amount));
     } else if (cents) {
         findings.add("ToCents gives cents for " + show(x) + ", beyond 64-bit cents");
     }
@@ -172,7 +173,7 @@ void checkFigure(double x, Findings& findings)
     // normal doubles the spacing of the doubles themselves is the limit.
     if (std::fabs(*numberBack - x) > std::fabs(x) * 5.2e-15 + 5e-324)
         findings.add("NumberText(" + show(x) + ") = " + quoted(number) + " reads back as "
-                     + show(*numberBack));
+            + show(*numberBack));
     else if (loan::NumberText(*numberBack) != number)
         findings.add("NumberText is not stable on " + quoted(number));
 }

@@ -23,7 +23,7 @@ year_month_day monthAfter(year_month_day date, day startDay)
 }
 
 void checkDates(const std::vector<schedule::ScheduleRow>& rows, year_month_day startDate,
-                year_month_day dateAfterLastRow, const std::string& context, Findings& findings)
+    year_month_day dateAfterLastRow, const std::string& context, Findings& findings)
 {
     year_month_day expected = startDate;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -37,19 +37,22 @@ void checkDates(const std::vector<schedule::ScheduleRow>& rows, year_month_day s
         findings.add(context + "the date after the last row is wrong");
 }
 
-double readBack(const std::string& text) { return loan::ReadNumber(text).value_or(NAN); }
+double readBack(const std::string& text)
+{
+    return loan::ReadNumber(text).value_or(NAN);
+}
 
 } // namespace
 
 void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& after,
-                         year_month_day startDate, const schedule::ScheduleResult& result,
-                         const std::string& context, Findings& findings)
+    year_month_day startDate, const schedule::ScheduleResult& result, const std::string& context,
+    Findings& findings)
 {
     const auto& rows = result.rows;
     const auto n = loan::ReadWholeNumber(read.numberOfPayments).value;
     if (rows.size() != static_cast<std::size_t>(std::max<int>(n, 0))) {
         findings.add(context + "Schedule of " + std::to_string(n) + " payments yields "
-                     + std::to_string(rows.size()) + " rows");
+            + std::to_string(rows.size()) + " rows");
         return;
     }
 
@@ -65,7 +68,7 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
     const double regular = rows.size() >= 2 ? rows[1].payment : 0;
     if (after.paymentAmount != loan::FormatAmount(regular))
         findings.add(context + "the Payment Amount field reads " + quoted(after.paymentAmount)
-                     + ", not the second row's payment");
+            + ", not the second row's payment");
 
     const auto& summary = result.summary;
     const int zeroRows = static_cast<int>(
@@ -80,13 +83,13 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
     if (summary.startDate != startDate)
         findings.add(context + "the summary's start date is not the schedule's");
     if (summary.paymentsSaved != zeroRows)
-        findings.add(context + "payments saved is " + std::to_string(summary.paymentsSaved) + ", but "
-                     + std::to_string(zeroRows) + " rows read all zero");
+        findings.add(context + "payments saved is " + std::to_string(summary.paymentsSaved)
+            + ", but " + std::to_string(zeroRows) + " rows read all zero");
     if (!std::isfinite(summary.interestSaved))
         findings.add(context + "the interest saved is not finite");
     else if (loan::ToCents(readBack(read.extra)) == 0 && summary.interestSaved != 0)
         findings.add(context + "no extra principal, yet interest saved is "
-                     + loan::FormatAmount(summary.interestSaved));
+            + loan::FormatAmount(summary.interestSaved));
 }
 
 bool sameResult(const schedule::ScheduleResult& a, const schedule::ScheduleResult& b)

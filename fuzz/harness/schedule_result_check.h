@@ -17,9 +17,8 @@ namespace fuzz {
 
 // `read` holds the fields as the command read them (zeros filled in).
 void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& after,
-                         std::chrono::year_month_day startDate,
-                         const schedule::ScheduleResult& result, const std::string& context,
-                         Findings& findings);
+    std::chrono::year_month_day startDate, const schedule::ScheduleResult& result,
+    const std::string& context, Findings& findings);
 
 bool sameResult(const schedule::ScheduleResult& a, const schedule::ScheduleResult& b);
 

@@ -26,15 +26,14 @@ std::optional<RowCents> centsOf(const schedule::ScheduleRow& row)
     if (!principal || !payment || !appliedPrincipal || !appliedInterest || !totalInterest
         || !totalPrincipal || !totalExtra)
         return std::nullopt;
-    return RowCents{*principal,     *payment,        *appliedPrincipal, *appliedInterest,
-                    *totalInterest, *totalPrincipal, *totalExtra};
+    return RowCents { *principal, *payment, *appliedPrincipal, *appliedInterest, *totalInterest,
+        *totalPrincipal, *totalExtra };
 }
 
 } // namespace
 
-void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows,
-                       std::int64_t principalCents, double rate, const std::string& context,
-                       Findings& findings)
+void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
+    double rate, const std::string& context, Findings& findings)
 {
     std::size_t paid = 0; // rows up to the last one that is not all zero
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -42,9 +41,8 @@ void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows,
         const std::string name = context + "row " + std::to_string(k + 1);
         if (row.period != static_cast<int>(k + 1))
             findings.add(name + " is numbered " + std::to_string(row.period));
-        for (double figure : {row.interestRate, row.principal, row.payment, row.appliedPrincipal,
-                              row.appliedInterest, row.totalInterest, row.totalPrincipal,
-                              row.totalExtra})
+        for (double figure : { row.interestRate, row.principal, row.payment, row.appliedPrincipal,
+                 row.appliedInterest, row.totalInterest, row.totalPrincipal, row.totalExtra })
             if (!std::isfinite(figure)) {
                 findings.add(name + " has a non-finite figure");
                 return;
@@ -53,7 +51,7 @@ void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows,
             paid = k + 1;
     }
 
-    RowCents before{principalCents, 0, 0, 0, 0, 0, 0};
+    RowCents before { principalCents, 0, 0, 0, 0, 0, 0 };
     for (std::size_t k = 0; k < paid; ++k) {
         const auto& row = rows[k];
         const std::string name = context + "row " + std::to_string(k + 1);

@@ -18,8 +18,7 @@ namespace fuzz {
 
 // `rate` is the rate a paid row shows; `principalCents` the loan in cents.
 // Complaints start with `context`, which says what made the rows.
-void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows,
-                       std::int64_t principalCents, double rate, const std::string& context,
-                       Findings& findings);
+void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
+    double rate, const std::string& context, Findings& findings);
 
 } // namespace fuzz

@@ -5,9 +5,9 @@ namespace fuzz {
 std::span<const Target> targets()
 {
     static constexpr Target all[] = {
-        {"number_rules", &checkNumberRules},
-        {"commands", &checkCommands},
-        {"engine", &checkEngine},
+        { "number_rules", &checkNumberRules },
+        { "commands", &checkCommands },
+        { "engine", &checkEngine },
     };
     return all;
 }

@@ -11,10 +11,9 @@
 
 namespace fuzz {
 
-inline int runCheck(Findings (*check)(std::string_view), const std::uint8_t* data,
-                    std::size_t size)
+inline int runCheck(Findings (*check)(std::string_view), const std::uint8_t* data, std::size_t size)
 {
-    const Findings findings = check({reinterpret_cast<const char*>(data), size});
+    const Findings findings = check({ reinterpret_cast<const char*>(data), size });
     if (!findings.empty()) {
         std::fprintf(stderr, "\n== fuzz check failed ==\n%s\n", findings.text().c_str());
         std::abort();

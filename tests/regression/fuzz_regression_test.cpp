@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const CorpusFolders[] = {"regression", "corpus"};
+const char* const CorpusFolders[] = { "regression", "corpus" };
 
 // No input may take long: a slow one is a hang in the making.
 constexpr qint64 MaxMilliseconds = 5000;
@@ -21,8 +21,8 @@ constexpr qint64 MaxMilliseconds = 5000;
 const fuzz::Target* targetNamed(const QString& name)
 {
     const auto all = fuzz::targets();
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [&](const fuzz::Target& t) { return name == t.name; });
+    const auto found = std::find_if(
+        all.begin(), all.end(), [&](const fuzz::Target& t) { return name == t.name; });
     return found == all.end() ? nullptr : &*found;
 }
 
@@ -74,13 +74,13 @@ void FuzzRegressionTest::replay()
 
     QElapsedTimer timer;
     timer.start();
-    const fuzz::Findings findings =
-        targetNamed(target)->check(std::string_view(input.constData(), input.size()));
+    const fuzz::Findings findings
+        = targetNamed(target)->check(std::string_view(input.constData(), input.size()));
     const qint64 elapsed = timer.elapsed();
 
     QVERIFY2(findings.empty(), findings.text().c_str());
-    QVERIFY2(elapsed < MaxMilliseconds,
-             qPrintable(QStringLiteral("the input took %1 ms").arg(elapsed)));
+    QVERIFY2(
+        elapsed < MaxMilliseconds, qPrintable(QStringLiteral("the input took %1 ms").arg(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(FuzzRegressionTest)
