@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -113,9 +112,15 @@ std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYe
         if (inFraction)
             ++fractionDigits;
     }
+    // The exponent is read within the text: to_chars leaves no terminating zero.
     int exponent = 0;
-    if (p != end)
-        exponent = std::atoi(p + 1);
+    if (p != end) {
+        const char* digits = p + 1;
+        if (digits != end && *digits == '+')
+            ++digits;
+        if (std::from_chars(digits, end, exponent).ec != std::errc())
+            return std::nullopt;
+    }
     exponent -= fractionDigits;
     if (negative)
         mantissa = -mantissa;
