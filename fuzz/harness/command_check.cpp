@@ -122,6 +122,15 @@ void checkFailedRun(const CommandContract& contract, const LoanFields& before,
         findings.add(context + "stops with a notice but changes the Schedule button");
 }
 
+std::size_t significantDigits(const std::string& number)
+{
+    const auto first = number.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    return std::count_if(
+        number.begin() + first, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void checkSucceededRun(const CommandContract& contract, const LoanFields& before,
     const LoanFields& read, const LoanFields& after, const std::string& context, Findings& findings)
 {
@@ -155,7 +164,12 @@ void checkSucceededRun(const CommandContract& contract, const LoanFields& before
     if (contract.button == ButtonEffect::Enables) {
         enabled = true;
     } else if (contract.button == ButtonEffect::EnablesIfWhole) {
-        const double count = loan::ReadNumber(after.*contract.result).value_or(0.5);
+        // The button follows the computed count, the field its 15 digits: a
+        // count of 15 digits or more may show whole and still have a fraction.
+        const std::string& text = after.*contract.result;
+        if (significantDigits(text) >= 15)
+            return;
+        const double count = loan::ReadNumber(text).value_or(0.5);
         enabled = std::trunc(count) == count;
     }
     if (after.scheduleEnabled != enabled)
