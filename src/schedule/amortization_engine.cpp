@@ -16,9 +16,11 @@ namespace {
 
 using Int128 = __int128;
 
-// Every figure stays within the cents a double holds exactly, so that the
-// doubles the period operations return are the cents the engine booked.
-constexpr std::int64_t MaxCents = std::int64_t { 1 } << 53;
+// Every figure stays within 2^50 cents (some 11 trillion): the period
+// operations return cents ÷ 100 as a double, and the Schedule command rounds
+// that to the cent again; beyond 2^50 cents the two steps no longer give back
+// the cent the engine booked, and the rows would stop adding up.
+constexpr std::int64_t MaxCents = std::int64_t { 1 } << 50;
 
 constexpr int MaxPaymentsPerYear = 12;
 constexpr std::int64_t MaxRateNumerator = 1'000'000'000'000'000'000; // 10^18 % a year

@@ -235,7 +235,7 @@ void AmortizationEngineTest::refusals_data()
     QTest::newRow("extra not a number")
         << 7.5 << 30 << 12 << 1e5 << nan << 0.0 << 360 << EngineError::AmountOutOfRange;
     QTest::newRow("balance overflows")
-        << 120.0 << 1 << 12 << 9e13 << 0.0 << 0.0 << 12 << EngineError::BalanceOverflow;
+        << 120.0 << 1 << 12 << 1.1e13 << 0.0 << 0.0 << 12 << EngineError::BalanceOverflow;
     QTest::newRow("a value left after the last payment")
         << 7.5 << 30 << 12 << 1e5 << 0.0 << 1.0 << 360 << EngineError::NonZeroFutureValue;
 }
