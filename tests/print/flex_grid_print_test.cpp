@@ -1,7 +1,7 @@
 #include "print/flex_grid_print.h"
 #include "print/grid_painter.h"
 
-#include "pdf_inspection.h"
+#include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
 
 #include <QPageSize>

@@ -1,6 +1,6 @@
 #include "print/print_command.h"
 
-#include "pdf_inspection.h"
+#include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
 
 #include <QPageSize>

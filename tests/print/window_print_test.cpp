@@ -3,7 +3,7 @@
 
 #include "amortization_window.h"
 #include "dialog_answerer.h"
-#include "pdf_inspection.h"
+#include "pdf_reading.h"
 
 #include "print/print_command.h"
 
