@@ -35,16 +35,26 @@ void makeBlack(QLabel* label)
     label->setPalette(palette);
 }
 
-// One stroke of the engraved separator: a shadow line over a highlight line.
-void line(QWidget* parent, const char* name, QRect geometry, QColor colour)
+// One stroke of the engraved separator, in the shadow or the highlight
+// colour of the box's palette.
+void line(QWidget* parent, const char* name, QRect geometry, QPalette::ColorRole role)
 {
     auto* stroke = new QWidget(parent);
     stroke->setObjectName(QLatin1String(name));
     stroke->setGeometry(geometry);
+    stroke->setBackgroundRole(role);
     stroke->setAutoFillBackground(true);
-    QPalette palette = stroke->palette();
-    palette.setColor(QPalette::Window, colour);
-    stroke->setPalette(palette);
+}
+
+// The box is drawn on a light face of its own with black text on it, so its
+// black lines read under a dark desktop theme too; the engraved separator
+// takes this palette's dark grey and white.
+QPalette boxPalette()
+{
+    QPalette palette(QColor(240, 240, 240));
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Light, Qt::white);
+    return palette;
 }
 
 } // namespace
@@ -57,6 +67,8 @@ AboutBox::AboutBox(QWidget* owner, about::Clock clock)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setPalette(boxPalette());
+    setAutoFillBackground(true);
     setFixedSize(twips(0, 0, 9090, 5025).size());
 
     createControls();
@@ -86,9 +98,8 @@ void AboutBox::createControls()
     makeBlack(lblDisclaimer);
 
     // The engraved separator: a dark grey hairline with a white line under it.
-    line(
-        this, "Line1_1", QRect(3600 / 15, 3885 / 15, (9000 - 3600) / 15, 1), QColor(128, 128, 128));
-    line(this, "Line1_0", QRect(3600 / 15, 3900 / 15, (9000 - 3600) / 15, 2), Qt::white);
+    line(this, "Line1_1", QRect(3600 / 15, 3885 / 15, (9000 - 3600) / 15, 1), QPalette::Dark);
+    line(this, "Line1_0", QRect(3600 / 15, 3900 / 15, (9000 - 3600) / 15, 2), QPalette::Light);
 
     lblOwnership = label(this, "lblOwnership", about::designedOwnership(),
         twips(3600, 4200, 3855, 345), about::programFont(8.25), centred);

@@ -3,6 +3,7 @@
 #include "grid_setup.h"
 #include "numeric_field.h"
 #include "twips.h"
+#include "window_growth.h"
 
 #include "loan/balloon_solver.h"
 #include "loan/interest_rate_solver.h"
@@ -61,15 +62,42 @@ NumericField* inputField(
 }
 
 // Result fields show what a command computed; the user may select and copy
-// the text but not edit it. They wear the menu bar's colour.
+// the text but not edit it. They wear the menu bar's colours, its text with
+// its background, so that they read in a dark desktop theme as in a light one.
 QLineEdit* resultField(QWidget* parent, const char* name, QRect geometry)
 {
     auto* field = place(new QLineEdit(parent), name, geometry);
     field->setReadOnly(true);
+    const QPalette menuBar = QApplication::palette("QMenuBar");
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, QApplication::palette("QMenuBar").color(QPalette::Window));
+    for (const QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, menuBar.color(group, QPalette::Window));
+        palette.setColor(group, QPalette::Text, menuBar.color(group, QPalette::WindowText));
+    }
     field->setPalette(palette);
     return field;
+}
+
+// What a screen reader calls a field: the caption of its button or label,
+// without the access key mark and the colon.
+QString spokenName(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+void nameAfter(QWidget* field, const QPushButton* button)
+{
+    field->setAccessibleName(spokenName(button->text()));
+}
+
+void nameAfter(QWidget* field, QLabel* label)
+{
+    label->setBuddy(field);
+    field->setAccessibleName(spokenName(label->text()));
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
@@ -117,11 +145,13 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createGrids();
     createMenus();
     setTabOrder();
+    createAccessibility();
     createEngine();
 
-    // The controls keep their places whatever the window's size.
-    const QSize client(twipsToPixels(11655), twipsToPixels(6855));
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // The designed size is the smallest the window can be; any room beyond
+    // it goes to the schedule, the other controls keeping their places.
+    centralWidget()->setMinimumSize(twipsToPixels(11655), twipsToPixels(6855));
+    resize(minimumSizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     txtNumberOfPayments->setFocus();
@@ -133,6 +163,9 @@ void AmortizationWindow::createControls()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    // At its designed size while the controls are placed, so that the ones
+    // that grow learn their designed margins.
+    client->resize(twipsToPixels(11655), twipsToPixels(6855));
 
     auto* fraValues = frame(client, "fraValues", twipsRect(120, 120, 3975, 3495));
     btnNumberOfPayments = button(
@@ -180,6 +213,8 @@ void AmortizationWindow::createControls()
     auto* fraSchedule = frame(client, "fraSchedule", twipsRect(120, 3720, 11415, 3015));
     mfgSchedule
         = place(new QTableView(fraSchedule), "mfgSchedule", twipsRect(240, 240, 11025, 2655));
+    growWithParent(fraSchedule);
+    growWithParent(mfgSchedule);
 
     // Below the client area and never shown: printing draws them on each page.
     mfgHeader = place(new QTableView(client), "mfgHeader", twipsRect(360, 6960, 10680, 615));
@@ -199,6 +234,28 @@ void AmortizationWindow::createControls()
     connect(btnClear, &QPushButton::clicked, this, &AmortizationWindow::btnClear_Click);
     connect(btnPrint, &QPushButton::clicked, this, &AmortizationWindow::btnPrint_Click);
     connect(btnExit, &QPushButton::clicked, this, &AmortizationWindow::btnExit_Click);
+}
+
+void AmortizationWindow::createAccessibility()
+{
+    nameAfter(txtNumberOfPayments, btnNumberOfPayments);
+    nameAfter(txtInterestRate, btnInterestRate);
+    nameAfter(txtPrincipal, btnPrincipal);
+    nameAfter(txtPaymentAmount, btnPaymentAmount);
+    nameAfter(txtBalloon, btnBalloon);
+    const auto* fraMoreInfo = findChild<QGroupBox*>(QStringLiteral("fraMoreInfo"));
+    nameAfter(dtpStartDate, fraMoreInfo->findChild<QLabel*>(QStringLiteral("Label1")));
+    nameAfter(txtExtra, fraMoreInfo->findChild<QLabel*>(QStringLiteral("Label2")));
+    nameAfter(txtInterestSaved, fraMoreInfo->findChild<QLabel*>(QStringLiteral("Label3")));
+    nameAfter(txtPaymentsSaved, fraMoreInfo->findChild<QLabel*>(QStringLiteral("Label4")));
+    mfgSchedule->setAccessibleName(tr("Amortization schedule"));
+    mfgHeader->setAccessibleName(tr("Loan summary"));
+
+    // A focused command button takes Enter as well as Space; the fields keep
+    // swallowing Enter, so typing a figure never runs a command.
+    for (QPushButton* command : { btnNumberOfPayments, btnInterestRate, btnPrincipal,
+             btnPaymentAmount, btnBalloon, btnSchedule, btnClear, btnPrint, btnExit })
+        command->setAutoDefault(true);
 }
 
 void AmortizationWindow::createMenus()

@@ -65,6 +65,7 @@ private:
     void clearSchedule();
     void createMenus();
     void setTabOrder();
+    void createAccessibility();
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);

@@ -1,5 +1,6 @@
 #include "grid_setup.h"
 
+#include "contrast.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -40,6 +41,12 @@ void setUpGrid(
 
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Base, QColor(128, 128, 128));
+    // Some desktop themes pair the selection's text with a too light a
+    // selection colour; the grid's current cell must still read.
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Highlight,
+            readableBehind(palette.color(group, QPalette::HighlightedText),
+                palette.color(group, QPalette::Highlight)));
     grid.setPalette(palette);
     grid.setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192, 192, 192); }"));
 

@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "amortization_window.h"
+#include "window_growth.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -90,6 +91,9 @@ HelpWindow* HelpWindow::open(Tab tab, QWidget* noticeParent, const QString& coll
             return nullptr;
         }
         window = new HelpWindow(engine.release());
+        // Opened beside the window the user asked from, not in a corner.
+        if (noticeParent)
+            placeBeside(window, noticeParent->window());
     }
     window->showTab(tab);
     return window;

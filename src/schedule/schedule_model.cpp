@@ -11,6 +11,9 @@ namespace {
 
 const QColor OddRowColor(255, 255, 255);
 const QColor EvenRowColor(128, 255, 255);
+// The rows' own light colours carry their own dark text, whatever the
+// desktop's theme gives the rest of the grid.
+const QColor RowTextColor(0, 0, 0);
 
 } // namespace
 
@@ -34,6 +37,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
         return displayText(row, index.column());
     case Qt::BackgroundRole:
         return row.period % 2 == 0 ? EvenRowColor : OddRowColor;
+    case Qt::ForegroundRole:
+        return RowTextColor;
     case Qt::TextAlignmentRole:
         if (index.column() == 0)
             return QVariant::fromValue(Qt::AlignCenter | Qt::AlignVCenter);

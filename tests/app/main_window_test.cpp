@@ -96,7 +96,6 @@ void MainWindowTest::controlsSitWhereTheyBelong()
     QFETCH(QString, caption);
 
     WindowDriver driver;
-    driver.window.resize(1200, 900); // no resize handling: nothing moves
     QWidget* widget = driver.find(name);
     QCOMPARE(widget->geometry(),
         QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));

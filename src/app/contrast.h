@@ -1,0 +1,13 @@
+#pragma once
+
+// Legibility of text colours: the contrast ratio of two colours as the web's
+// accessibility guidelines define it (1:1 to 21:1), and a background that
+// gives a text colour at least the 4.5:1 that normal text needs.
+
+#include <QColor>
+
+double contrastRatio(const QColor& a, const QColor& b);
+
+// `background`, made darker (for light text) or lighter (for dark text) in
+// small steps until `text` reads on it; unchanged when it already does.
+QColor readableBehind(const QColor& text, const QColor& background);

@@ -1,0 +1,252 @@
+// Every text the program draws must read against what is behind it, in a
+// light desktop theme and in a dark one: a contrast of at least 4.5:1, the
+// level the web's accessibility guidelines ask of normal text. The colours
+// are those the widgets and the grid cells are painted with under the Fusion
+// style with the given application palette.
+
+#include "amortization_window.h"
+#include "splash_screen.h"
+#include "window_driver.h"
+
+#include "about/about_box.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Light, QColor(80, 80, 84));
+    dark.setColor(QPalette::Midlight, QColor(70, 70, 74));
+    dark.setColor(QPalette::Mid, QColor(40, 40, 42));
+    dark.setColor(QPalette::Dark, QColor(25, 25, 26));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    dark.setColor(QPalette::Link, QColor(120, 170, 255));
+    return dark;
+}
+
+// What a widget without a background of its own is drawn on: the nearest
+// ancestor that fills its background, else its window.
+QColor backgroundBehind(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return widget->palette().color(QPalette::Window);
+}
+
+struct Colours {
+    QColor text;
+    QColor behind;
+};
+
+// The colours the Fusion style paints a widget's text and its face with.
+std::optional<Colours> coloursOf(const QWidget* widget)
+{
+    const QPalette& p = widget->palette();
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+        return Colours { p.color(QPalette::Text), p.color(QPalette::Base) };
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && !button->text().isEmpty())
+        return Colours { p.color(QPalette::ButtonText), p.color(QPalette::Button) };
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+        return Colours { p.color(widget->foregroundRole()),
+            widget->autoFillBackground() ? p.color(widget->backgroundRole())
+                                         : backgroundBehind(widget) };
+    if (qobject_cast<const QMenuBar*>(widget))
+        return Colours { p.color(QPalette::WindowText), p.color(QPalette::Window) };
+    return std::nullopt;
+}
+
+void expectReadable(const QString& what, const Colours& colours)
+{
+    const double ratio = contrast(colours.text, colours.behind);
+    QVERIFY2(ratio >= 4.5,
+        qPrintable(QStringLiteral("%1: %2 on %3 has a contrast of %4:1")
+                       .arg(what, colours.text.name(), colours.behind.name())
+                       .arg(ratio, 0, 'f', 2)));
+}
+
+void expectEveryTextReadable(const QWidget& window)
+{
+    int checked = 0;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const std::optional<Colours> colours = coloursOf(widget)) {
+            expectReadable(widget->objectName().isEmpty()
+                    ? QString::fromLatin1(widget->metaObject()->className())
+                    : widget->objectName(),
+                *colours);
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 3);
+}
+
+} // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowsReadInEitherTheme_data();
+    void windowsReadInEitherTheme();
+    void gridCellsReadInEitherTheme_data();
+    void gridCellsReadInEitherTheme();
+
+private:
+    void useTheme(const QString& theme);
+    QPalette light_;
+};
+
+void ContrastTest::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    light_ = QApplication::style()->standardPalette();
+}
+
+void ContrastTest::cleanup()
+{
+    QApplication::setPalette(light_);
+}
+
+void ContrastTest::useTheme(const QString& theme)
+{
+    QApplication::setPalette(theme == QLatin1String("dark") ? darkPalette() : light_);
+}
+
+void ContrastTest::windowsReadInEitherTheme_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("window");
+    for (const char* theme : { "light", "dark" })
+        for (const char* window : { "frmAmortization", "frmAbout", "frmSplash" })
+            QTest::addRow("%s %s", theme, window) << theme << window;
+}
+
+void ContrastTest::windowsReadInEitherTheme()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, window);
+    useTheme(theme);
+
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("frmAmortization")) {
+        auto* main = new AmortizationWindow;
+        // Results in their fields, so that the result fields draw text too.
+        main->findChild<QLineEdit*>("txtBalloon")->setText("1234.56");
+        main->findChild<QLineEdit*>("txtInterestSaved")->setText("99.00");
+        shown.reset(main);
+    } else if (window == QLatin1String("frmAbout")) {
+        shown = std::make_unique<AboutBox>(nullptr);
+    } else {
+        auto* splash = new SplashScreen;
+        splash->setAttribute(Qt::WA_DeleteOnClose, false);
+        shown.reset(splash);
+    }
+    expectEveryTextReadable(*shown);
+}
+
+void ContrastTest::gridCellsReadInEitherTheme_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("selected");
+    for (const char* theme : { "light", "dark" }) {
+        QTest::addRow("%s white row", theme) << theme << "mfgSchedule" << 0 << false;
+        QTest::addRow("%s light cyan row", theme) << theme << "mfgSchedule" << 1 << false;
+        QTest::addRow("%s selected cell", theme) << theme << "mfgSchedule" << 1 << true;
+        QTest::addRow("%s column titles", theme) << theme << "mfgSchedule" << -1 << false;
+        QTest::addRow("%s summary row", theme) << theme << "mfgHeader" << 0 << false;
+    }
+}
+
+void ContrastTest::gridCellsReadInEitherTheme()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, grid);
+    QFETCH(int, row);
+    QFETCH(bool, selected);
+    useTheme(theme);
+
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "24");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "5000");
+    driver.window.btnPaymentAmount_Click();
+    driver.window.btnSchedule_Click();
+    auto* view = driver.find<QTableView>(grid);
+    QVERIFY(view->model()->rowCount() > qMax(row, 0));
+    const QPalette& p = view->palette();
+
+    if (row < 0) {
+        const QPalette& titles = view->horizontalHeader()->palette();
+        expectReadable(
+            "titles", { titles.color(QPalette::ButtonText), titles.color(QPalette::Button) });
+        return;
+    }
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QModelIndex cell = view->model()->index(row, column);
+        // The grid's delegate paints a cell without a colour of its own in
+        // the desktop's window colour; selection paints over both.
+        const QVariant background = cell.data(Qt::BackgroundRole);
+        const QVariant foreground = cell.data(Qt::ForegroundRole);
+        Colours colours { foreground.isValid() ? foreground.value<QBrush>().color()
+                                               : p.color(QPalette::Text),
+            background.isValid() ? background.value<QBrush>().color()
+                                 : QApplication::palette().color(QPalette::Base) };
+        if (selected)
+            colours = { p.color(QPalette::HighlightedText), p.color(QPalette::Highlight) };
+        expectReadable(
+            QStringLiteral("%1 row %2 column %3").arg(grid).arg(row).arg(column), colours);
+    }
+}
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"
