@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "amortization_window.h"
+#include "install_layout.h"
 #include "window_growth.h"
 
 #include <QAction>
@@ -66,10 +67,11 @@ QString unavailableNotice(const QString& collection)
 
 } // namespace
 
-QString HelpWindow::collectionFile()
+QString HelpWindow::collectionFile(const QString& programFolder)
 {
-    return QCoreApplication::applicationDirPath()
-        + QStringLiteral("/Help/Quorvane Amortization Calculator Help.qhc");
+    const QString name = QStringLiteral("Quorvane Amortization Calculator Help.qhc");
+    return shippedFile(
+        programFolder, QStringLiteral("Help/") + name, QStringLiteral("help/") + name);
 }
 
 QUrl HelpWindow::welcomeTopic()

@@ -7,6 +7,7 @@
 // Help, Index bring back. It opens the collection read-only and writes no
 // file.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 class QHelpEngine;
@@ -21,8 +22,10 @@ public:
     enum class Tab { Contents, Index };
 
     // The help collection: Help/Quorvane Amortization Calculator Help.qhc in
-    // the folder that holds the program.
-    static QString collectionFile();
+    // the folder that holds the program, or help/ of the installed program's
+    // share folder.
+    static QString collectionFile(
+        const QString& programFolder = QCoreApplication::applicationDirPath());
     // The topic that starts the help.
     static QUrl welcomeTopic();
 

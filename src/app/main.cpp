@@ -1,11 +1,15 @@
 // The program starts with its splash screen and nothing else; the splash
 // screen opens the main window two seconds later (or ends the program early
-// on a key or a click). There is no command line and nothing to load.
+// on a key or a click). The command line only asks for help or the version;
+// there is nothing to load.
 
+#include "command_line.h"
 #include "splash_screen.h"
 
 #include <QApplication>
 #include <QPointer>
+
+#include <cstdio>
 
 namespace {
 
@@ -26,11 +30,20 @@ void destroyWindows()
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<EarlyExit> early = checkCommandLine(arguments)) {
+        std::fputs(early->out.toLocal8Bit().constData(), stdout);
+        std::fputs(early->err.toLocal8Bit().constData(), stderr);
+        return early->status;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane Amortization Calculator"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.AmortizationCalculator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.amortizationcalculator"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
 
     auto* frmSplash = new SplashScreen;
