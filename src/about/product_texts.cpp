@@ -2,6 +2,8 @@
 
 #include "about/product_version.h"
 
+#include <QCoreApplication>
+
 namespace about {
 
 namespace {
@@ -25,25 +27,27 @@ QString ownerName()
 
 QString versionText()
 {
-    return QStringLiteral("Version %1").arg(QLatin1String(ProductVersion));
+    return QCoreApplication::translate("about", "Version %1").arg(QLatin1String(ProductVersion));
 }
 
 QString rightsText()
 {
-    return QStringLiteral("All rights reserved.");
+    return QCoreApplication::translate("about", "All rights reserved.");
 }
 
 QString splashWarning()
 {
-    return QStringLiteral("This program is protected by copyright law; choose About on the "
-                          "Help menu for the terms of use.");
+    return QCoreApplication::translate("about",
+        "This program is protected by copyright law; choose About on the "
+        "Help menu for the terms of use.");
 }
 
 QString disclaimer()
 {
-    return QStringLiteral("Warning: this program is protected by copyright law. Copying or "
-                          "distributing it, in whole or in part, without the written permission "
-                          "of %1 is not allowed and may lead to civil and criminal penalties.")
+    return QCoreApplication::translate("about",
+        "Warning: this program is protected by copyright law. Copying or "
+        "distributing it, in whole or in part, without the written permission "
+        "of %1 is not allowed and may lead to civil and criminal penalties.")
         .arg(ownerName());
 }
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString ProgramTitle = QStringLiteral("Quorvane Amortization Calculator");
-
 QGroupBox* frame(QWidget* parent, const char* name, QRect geometry)
 {
     auto* box = new QGroupBox(parent);
@@ -137,7 +135,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmAmortization"));
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(programTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     setFont(layoutFont());
 
@@ -158,6 +156,11 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
 }
 
 AmortizationWindow::~AmortizationWindow() = default;
+
+QString AmortizationWindow::programTitle()
+{
+    return tr("Quorvane Amortization Calculator");
+}
 
 void AmortizationWindow::createControls()
 {
@@ -343,7 +346,7 @@ void AmortizationWindow::setTabOrder()
 
 void AmortizationWindow::ShowNotice(QWidget* parent, const QString& text)
 {
-    QMessageBox notice(QMessageBox::Information, ProgramTitle, text, QMessageBox::Ok, parent);
+    QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
     notice.exec();
 }
 
@@ -423,7 +426,7 @@ void AmortizationWindow::btnPrint_Click()
 
 void AmortizationWindow::btnClear_Click()
 {
-    QMessageBox question(QMessageBox::NoIcon, ProgramTitle,
+    QMessageBox question(QMessageBox::NoIcon, programTitle(),
         tr("Are you sure you want to clear all fields?"), QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     terms_.ClearAnswer = question.exec() == QMessageBox::Yes ? 6 : 7;

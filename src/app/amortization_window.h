@@ -34,6 +34,9 @@ public:
     explicit AmortizationWindow(QWidget* parent = nullptr);
     ~AmortizationWindow() override;
 
+    // The program's title, on the main window and on every notice.
+    static QString programTitle();
+
     // The modal notice every command uses: information icon, OK, the program's title.
     static void ShowNotice(QWidget* parent, const QString& text);
 

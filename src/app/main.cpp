@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "splash_screen.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.amortizationcalculator"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    installTranslations();
 
     auto* frmSplash = new SplashScreen;
     frmSplash->show();

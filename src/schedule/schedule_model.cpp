@@ -4,6 +4,7 @@
 #include "locale_format.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace schedule {
 
@@ -83,7 +84,8 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
         || section >= static_cast<int>(ScheduleColumns.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(ScheduleColumns[static_cast<std::size_t>(section)].title);
+        return QCoreApplication::translate(
+            "GridColumns", ScheduleColumns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};

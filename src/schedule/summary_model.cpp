@@ -3,6 +3,8 @@
 #include "grid_columns.h"
 #include "locale_format.h"
 
+#include <QCoreApplication>
+
 namespace schedule {
 
 int SummaryModel::rowCount(const QModelIndex& parent) const
@@ -68,7 +70,8 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
         || section >= static_cast<int>(SummaryColumns.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(SummaryColumns[static_cast<std::size_t>(section)].title);
+        return QCoreApplication::translate(
+            "GridColumns", SummaryColumns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};

@@ -1,0 +1,298 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quorvane Amortization Calculator</source>
+        <translation>Über Quorvane Tilgungsrechner</translation>
+    </message>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Amortization Calculator</source>
+        <translation>Tilgungsrechner</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AmortizationWindow</name>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Anzahl Raten</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Ratenbetrag</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Extra Principal:</source>
+        <translation>Sondertilgung:</translation>
+    </message>
+    <message>
+        <source>Interest Saved:</source>
+        <translation>Zinsersparnis:</translation>
+    </message>
+    <message>
+        <source>Payments Saved:</source>
+        <translation>Ersparte Raten:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Loan summary</source>
+        <translation>Darlehensübersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Payments</source>
+        <translation>&amp;Anzahl Raten</translation>
+    </message>
+    <message>
+        <source>&amp;Interest Rate</source>
+        <translation>&amp;Zinssatz</translation>
+    </message>
+    <message>
+        <source>P&amp;rincipal</source>
+        <translation>Darle&amp;hensbetrag</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Amount</source>
+        <translation>&amp;Ratenbetrag</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon</source>
+        <translation>Rest&amp;schuld</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>Quorvane Software on the Web...</source>
+        <translation>Quorvane Software im Web...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields?</source>
+        <translation>Möchten Sie wirklich alle Felder leeren?</translation>
+    </message>
+    <message>
+        <source>Quorvane Amortization Calculator</source>
+        <translation>Quorvane Tilgungsrechner</translation>
+    </message>
+</context>
+<context>
+    <name>GridColumns</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Kapital</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Applied Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Applied Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Total Interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total Principal</source>
+        <translation>Tilgung gesamt</translation>
+    </message>
+    <message>
+        <source>Total Extra</source>
+        <translation>Sondertilg. gesamt</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Anzahl Raten</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Ratenbetrag</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Extra Principal</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <translation>Zinsersparnis</translation>
+    </message>
+    <message>
+        <source>Payments Saved</source>
+        <translation>Ersparte Raten</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help is not available: the help file
+%1
+is missing or cannot be read.</source>
+        <translation>Die Hilfe ist nicht verfügbar: Die Hilfedatei
+%1
+fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Quorvane Amortization Calculator Help</source>
+        <translation>Hilfe zu Quorvane Tilgungsrechner</translation>
+    </message>
+    <message>
+        <source>Quorvane Amortization Calculator Help - %1</source>
+        <translation>Hilfe zu Quorvane Tilgungsrechner - %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Type in the keyword to find:</source>
+        <translation>&amp;Suchbegriff eingeben:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <source>Amortization</source>
+        <translation>Tilgungs-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>rechner</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright law; choose About on the Help menu for the terms of use.</source>
+        <translation>Dieses Programm ist urheberrechtlich geschützt; die Nutzungsbedingungen stehen unter „Über...“ im Menü „Hilfe“.</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the written permission of %1 is not allowed and may lead to civil and criminal penalties.</source>
+        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Es ganz oder teilweise ohne die schriftliche Erlaubnis von %1 zu kopieren oder weiterzugeben, ist nicht gestattet und kann zivil- und strafrechtlich verfolgt werden.</translation>
+    </message>
+</context>
+</TS>

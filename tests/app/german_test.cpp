@@ -1,0 +1,207 @@
+// The program under German settings: its windows speak German, and a walk
+// over every visible text of each window finds none left in English. The
+// walk compares each text with the same window built under English
+// settings; only proper names and words German shares may stay as they were.
+
+#include "amortization_window.h"
+#include "dialog_answerer.h"
+#include "help_window.h"
+#include "splash_screen.h"
+#include "translations.h"
+#include "window_driver.h"
+
+#include "about/about_box.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Texts the same in both languages: names, and words German uses as well.
+const QStringList SameInGerman { "Quorvane", "OK", "Index", "Navigation", "#" };
+
+bool mayStayTheSame(const QString& text)
+{
+    if (SameInGerman.contains(text) || !text.contains(QRegularExpression("[A-Za-z]{2}")))
+        return true;
+    // Names and numbers: the version, the ownership line, the help's topics.
+    static const QRegularExpression names(
+        "^(Version [0-9.]+|Copyright .*|.*Quorvane Software|\\d.*)$");
+    return names.match(text).hasMatch();
+}
+
+// Every text a window shows, keyed by where it shows.
+QMap<QString, QString> visibleTexts(QWidget& window)
+{
+    QMap<QString, QString> texts;
+    texts.insert("window title", window.windowTitle());
+    const auto add = [&texts](const QString& where, const QString& text) {
+        if (!text.isEmpty())
+            texts.insert(where, text);
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        const QString where = widget->objectName().isEmpty()
+            ? QString::fromLatin1(widget->metaObject()->className())
+            : widget->objectName();
+        add(where + " accessible name", widget->accessibleName());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(where, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(where, button->text());
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            add(where, frame->title());
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(QStringLiteral("%1 tab %2").arg(where).arg(i), tabs->tabText(i));
+        if (auto* grid = qobject_cast<QTableView*>(widget))
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                add(QStringLiteral("%1 title %2").arg(where).arg(c),
+                    grid->model()->headerData(c, Qt::Horizontal).toString());
+        if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QToolBar*>(widget)) {
+            std::function<void(const QString&, QWidget*)> walk
+                = [&](const QString& path, QWidget* holder) {
+                      for (QAction* action : holder->actions()) {
+                          if (action->isSeparator() || !action->isVisible())
+                              continue;
+                          const QString at = path + " > " + action->objectName() + action->text();
+                          add(at, action->text());
+                          add(at + " tip",
+                              action->toolTip() == action->text().remove('&') ? QString()
+                                                                              : action->toolTip());
+                          if (QMenu* menu = action->menu())
+                              walk(at, menu);
+                      }
+                  };
+            walk(where, widget);
+        }
+    }
+    return texts;
+}
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+
+} // namespace
+
+class GermanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowsSpeakGerman();
+    void clearAsksInGerman();
+    void noVisibleTextIsLeftInEnglish_data();
+    void noVisibleTextIsLeftInEnglish();
+
+private:
+    void useLocale(const QString& name)
+    {
+        QLocale::setDefault(QLocale(name));
+        installTranslations(QLocale(name));
+    }
+};
+
+void GermanTest::cleanup()
+{
+    useLocale("en_US");
+}
+
+void GermanTest::windowsSpeakGerman()
+{
+    useLocale("de_DE");
+    QVERIFY(installTranslations(QLocale("de_DE")));
+
+    WindowDriver driver;
+    QCOMPARE(driver.window.windowTitle(), QStringLiteral("Quorvane Tilgungsrechner"));
+    QCOMPARE(driver.button("btnPrincipal")->text(), QStringLiteral("Darlehensbetrag"));
+    QCOMPARE(driver.find<QLabel>("Label2")->text(), QStringLiteral("Sondertilgung:"));
+    QCOMPARE(driver.field("txtExtra")->accessibleName(), QStringLiteral("Sondertilgung"));
+    QCOMPARE(driver.window.findChild<QMenu*>("mnuFile")->title(), QStringLiteral("&Datei"));
+
+    AboutBox about(&driver.window);
+    QCOMPARE(about.windowTitle(), QStringLiteral("Über Quorvane Tilgungsrechner"));
+    QCOMPARE(
+        about.findChild<QLabel*>("lblRights")->text(), QStringLiteral("Alle Rechte vorbehalten."));
+
+    // English again is English exactly.
+    useLocale("en_US");
+    WindowDriver english;
+    QCOMPARE(english.window.windowTitle(), QStringLiteral("Quorvane Amortization Calculator"));
+    QCOMPARE(english.button("btnPrincipal")->text(), QStringLiteral("Principal"));
+}
+
+void GermanTest::clearAsksInGerman()
+{
+    useLocale("de_DE");
+    DialogAnswerer answerer(QMessageBox::No);
+    QStringList buttons;
+    QTimer peek;
+    connect(&peek, &QTimer::timeout, this, [&buttons] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (buttons.isEmpty())
+                for (QAbstractButton* button : box->buttons())
+                    buttons << button->text();
+    });
+    peek.start(1);
+    WindowDriver driver;
+    driver.window.btnClear_Click();
+
+    QCOMPARE(answerer.texts, QStringList { "Möchten Sie wirklich alle Felder leeren?" });
+    QCOMPARE(answerer.titles, QStringList { "Quorvane Tilgungsrechner" });
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({ "&Ja", "&Nein" }));
+}
+
+void GermanTest::noVisibleTextIsLeftInEnglish_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::newRow("frmAmortization") << WindowMaker([] {
+        auto window = std::make_unique<AmortizationWindow>();
+        return std::unique_ptr<QWidget>(window.release());
+    });
+    QTest::newRow("frmAbout") << WindowMaker(
+        [] { return std::unique_ptr<QWidget>(new AboutBox(nullptr)); });
+    QTest::newRow("frmSplash") << WindowMaker([] {
+        auto* splash = new SplashScreen;
+        splash->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<QWidget>(splash);
+    });
+    QTest::newRow("frmHelp") << WindowMaker([] {
+        // The help window has one instance; it is made anew for each language.
+        HelpWindow* help = HelpWindow::open(HelpWindow::Tab::Contents, nullptr);
+        help->hide();
+        return std::unique_ptr<QWidget>(help);
+    });
+}
+
+void GermanTest::noVisibleTextIsLeftInEnglish()
+{
+    QFETCH(WindowMaker, make);
+
+    useLocale("en_US");
+    const QMap<QString, QString> english = visibleTexts(*make());
+    useLocale("de_DE");
+    const QMap<QString, QString> german = visibleTexts(*make());
+
+    QCOMPARE(german.keys().size(), english.keys().size());
+    QStringList untranslated;
+    for (auto text = english.cbegin(); text != english.cend(); ++text)
+        if (german.value(text.key()) == text.value() && !mayStayTheSame(text.value()))
+            untranslated << text.key() + ": " + text.value();
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+}
+
+QTEST_MAIN(GermanTest)
+#include "german_test.moc"
