@@ -47,6 +47,16 @@ bool hasDisplay(const QStringList& arguments, const Environment& environment)
 
 } // namespace
 
+QString noDisplayMessage(const QString& display)
+{
+    if (display.isEmpty())
+        return QStringLiteral("%1: cannot open a window: no display found (neither DISPLAY nor "
+                              "WAYLAND_DISPLAY is set)\n")
+            .arg(programName());
+    return QStringLiteral("%1: cannot open a window: the display %2 cannot be opened\n")
+        .arg(programName(), display);
+}
+
 std::optional<EarlyExit> checkCommandLine(
     const QStringList& arguments, const Environment& environment)
 {
@@ -58,9 +68,6 @@ std::optional<EarlyExit> checkCommandLine(
                 {} };
     }
     if (!hasDisplay(arguments, environment))
-        return EarlyExit { 1, {},
-            QStringLiteral("%1: cannot open a window: no display found (neither DISPLAY nor "
-                           "WAYLAND_DISPLAY is set)\n")
-                .arg(programName()) };
+        return EarlyExit { 1, {}, noDisplayMessage() };
     return std::nullopt;
 }

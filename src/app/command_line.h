@@ -25,6 +25,10 @@ QString processEnvironment(const char* name);
 QString programName();
 QString programVersion();
 
+// The one line the program prints when it finds no display to open a window
+// on; `display` names the one it tried, if any.
+QString noDisplayMessage(const QString& display = {});
+
 // The exit to take before any window opens, or nothing when the program
 // should start as usual.
 std::optional<EarlyExit> checkCommandLine(

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +28,18 @@ void destroyWindows()
         delete window.data();
 }
 
+// While Qt opens its display, its warnings and its fatal message are one
+// line of ours: a display that is named but cannot be reached ends the
+// program with status 1, not with an abort and a core dump.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg)
+        return;
+    Q_UNUSED(message);
+    std::fputs(qPrintable(noDisplayMessage(qEnvironmentVariable("DISPLAY"))), stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -40,7 +53,9 @@ int main(int argc, char* argv[])
         return early->status;
     }
 
+    const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(usual);
     QApplication::setApplicationName(QStringLiteral("Quorvane Amortization Calculator"));
     QApplication::setApplicationVersion(programVersion());
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));

@@ -57,6 +57,14 @@ if(NOT status EQUAL 1 OR NOT err MATCHES "^quorvane-amortization: [^\n]*display[
     message(FATAL_ERROR "without a display the program ended with '${status}' and said '${err}'")
 endif()
 
+# A display that is named but not there: the same, not an abort.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                        DISPLAY=:97 "${PREFIX}/bin/quorvane-amortization"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+if(NOT status EQUAL 1 OR NOT err MATCHES "^quorvane-amortization: [^\n]*display :97[^\n]*\n$")
+    message(FATAL_ERROR "with an unreachable display the program ended with '${status}' and said '${err}'")
+endif()
+
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                         "QUORVANE_INSTALL_PREFIX=${PREFIX}" "${CHECKER}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
