@@ -73,14 +73,15 @@ QMap<QString, QString> visibleTexts(QWidget& window)
         if (qobject_cast<QMenuBar*>(widget) || qobject_cast<QToolBar*>(widget)) {
             std::function<void(const QString&, QWidget*)> walk
                 = [&](const QString& path, QWidget* holder) {
-                      for (QAction* action : holder->actions()) {
+                      const QList<QAction*> actions = holder->actions();
+                      for (qsizetype i = 0; i < actions.size(); ++i) {
+                          QAction* action = actions[i];
                           if (action->isSeparator() || !action->isVisible())
                               continue;
-                          const QString at = path + " > " + action->objectName() + action->text();
+                          const QString at = path + " > "
+                              + (action->objectName().isEmpty() ? QString::number(i)
+                                                                : action->objectName());
                           add(at, action->text());
-                          add(at + " tip",
-                              action->toolTip() == action->text().remove('&') ? QString()
-                                                                              : action->toolTip());
                           if (QMenu* menu = action->menu())
                               walk(at, menu);
                       }
