@@ -43,6 +43,7 @@ void AmortizationWindow::createGrids()
 void AmortizationWindow::clearSchedule()
 {
     scheduleModel_->clear();
+    fitColumns(*mfgSchedule, schedule::ScheduleColumns);
 }
 
 void AmortizationWindow::btnSchedule_Click()
@@ -68,4 +69,8 @@ void AmortizationWindow::btnSchedule_Click()
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
     summaryModel_->setSummary(result.summary);
     scheduleModel_->setRows(std::move(result.rows));
+    fitColumns(*mfgSchedule, schedule::ScheduleColumns);
+    fitColumns(*mfgHeader, schedule::SummaryColumns);
+    // A new schedule opens at its first row, wherever the last one was scrolled to.
+    mfgSchedule->scrollToTop();
 }

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,7 @@ void setUpGrid(
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid.setTabKeyNavigation(false);
 
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Base, QColor(128, 128, 128));
@@ -56,6 +60,28 @@ void setUpGrid(
     titles->setMinimumSectionSize(1);
     titles->setDefaultAlignment(Qt::AlignCenter);
     titles->setFixedHeight(rowHeight);
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        titles->resizeSection(c, twipsToPixels(columns[c].widthTwips));
+    fitColumns(grid, columns);
+}
+
+void fitColumns(const QTableView& grid, std::span<const schedule::GridColumn> columns)
+{
+    const QAbstractItemModel* model = grid.model();
+    QHeaderView* titles = grid.horizontalHeader();
+    const QFontMetrics metrics(grid.font());
+    // What a cell needs beside its text: the item's text margin on either
+    // side, and the grid line.
+    const int textMargin
+        = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int chrome = 2 * textMargin + (grid.showGrid() ? 1 : 0);
+    const int rows = model->rowCount();
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        int widest = 0;
+        for (int r = 0; r < rows; ++r)
+            widest
+                = std::max(widest, metrics.horizontalAdvance(model->index(r, c).data().toString()));
+        const int width = std::max({ twipsToPixels(columns[c].widthTwips),
+            titles->sectionSizeHint(c), rows > 0 ? widest + chrome : 0 });
+        if (titles->sectionSize(c) != width)
+            titles->resizeSection(c, width);
+    }
 }

@@ -57,7 +57,14 @@ void MainWindowTest::startsEmptyWithTitlesAndToday()
     QCOMPARE(titles,
         QStringList({ "#", "Date", "Interest Rate", "Principal", "Payment", "Applied Principal",
             "Applied Interest", "Total Interest", "Total Principal", "Total Extra" }));
-    QCOMPARE(schedule->horizontalHeader()->sectionSize(5), 1395 / 15);
+    // Each column is as wide as designed, or as its title needs.
+    const int designed[] = { 495, 1095, 1095, 1095, 1095, 1395, 1290, 1095, 1095, 900 };
+    for (int c = 0; c < 10; ++c) {
+        const int width = schedule->horizontalHeader()->sectionSize(c);
+        QVERIFY(width >= designed[c] / 15);
+        QVERIFY(
+            width == designed[c] / 15 || width == schedule->horizontalHeader()->sectionSizeHint(c));
+    }
 
     auto* summary = driver.find<QTableView>("mfgHeader");
     QCOMPARE(summary->model()->columnCount(), 8);

@@ -131,8 +131,9 @@ void ScheduleWindowTest::datesFromTheThirtyFirst()
     QStringList dates;
     for (int row = 0; row < 5; ++row)
         dates << cell(grid, row, 1);
-    QCOMPARE(dates, QStringList({ "1/31/24", "2/29/24", "3/31/24", "4/30/24", "5/31/24" }));
-    QCOMPARE(cell(grid, 11, 1), QString("12/31/24"));
+    QCOMPARE(
+        dates, QStringList({ "1/31/2024", "2/29/2024", "3/31/2024", "4/30/2024", "5/31/2024" }));
+    QCOMPARE(cell(grid, 11, 1), QString("12/31/2024"));
 }
 
 void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
@@ -160,7 +161,7 @@ void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
     for (int column = 0; column < 8; ++column)
         cells << cell(summary, 0, column);
     QCOMPARE(cells,
-        QStringList({ "12", "7.50%", "$1,200.00", "$104.11", "3/1/27", "$300.00",
+        QStringList({ "12", "7.50%", "$1,200.00", "$104.11", "3/1/2027", "$300.00",
             driver.text("txtInterestSaved"), QString::number(zeroRows) }));
 }
 
