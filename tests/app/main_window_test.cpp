@@ -245,6 +245,28 @@ void MainWindowTest::enteringAFieldSelectsItsText()
     QCOMPARE(payment->selectedText(), QString("99.00"));
 }
 
+namespace {
+
+// Presses a key with the text an X11 desktop gives it: Delete carries DEL,
+// Backspace BS, and Ctrl with a letter the letter's control character.
+void pressAsOnX11(QWidget* widget, QKeyCombination chord)
+{
+    const Qt::Key key = chord.key();
+    const Qt::KeyboardModifiers modifiers = chord.keyboardModifiers();
+    QString text;
+    if (key == Qt::Key_Delete)
+        text = QChar(0x7f);
+    else if (key == Qt::Key_Backspace)
+        text = QChar(0x08);
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z && modifiers.testFlag(Qt::ControlModifier))
+        text = QChar(key - Qt::Key_A + 1);
+    else if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        text = QChar(key).toLower();
+    QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
+}
+
+} // namespace
+
 void MainWindowTest::editingKeys_data()
 {
     QTest::addColumn<QString>("text");
@@ -307,7 +329,8 @@ void MainWindowTest::editingKeys()
         field->setFocus();
         field->setText(text);
         field->setCursorPosition(cursor);
-        QTest::keySequence(field, keys);
+        for (int i = 0; i < keys.count(); ++i)
+            pressAsOnX11(field, keys[i]);
         QCOMPARE(field->text(), expected);
         QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
         QApplication::clipboard()->setText(clipboard);
