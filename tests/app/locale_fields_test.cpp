@@ -155,6 +155,9 @@ void LocaleFieldsTest::userPath()
     const QAbstractItemModel* rows = driver.find<QTableView>("mfgSchedule")->model();
     QCOMPARE(rows->index(0, 4).data().toString(), written[4]);
     QCOMPARE(rows->index(0, 1).data().toString(), written[6]);
+    const QAbstractItemModel* summary = driver.find<QTableView>("mfgHeader")->model();
+    QCOMPARE(summary->index(0, 3).data().toString(), written[4]);
+    QCOMPARE(summary->index(0, 4).data().toString(), written[6]);
     QCOMPARE(driver.text("txtInterestSaved"), written[5]);
     QCOMPARE(driver.text("txtPaymentsSaved"), QString("169"));
 }
