@@ -5,10 +5,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
-#include <QStyle>
 #include <QStyledItemDelegate>
-
 #include <QTableView>
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
