@@ -22,12 +22,15 @@ void NumericField::keyPressEvent(QKeyEvent* event)
         event->accept(); // nothing happens, and the window never sees it
         return;
     }
-    // Only a key that types a printable character is filtered. Shortcuts
-    // (Ctrl+C and the like), Backspace and Delete carry control characters
-    // and edit as in any text field.
+    // Only a key that types a printable character is filtered. Backspace and
+    // Delete carry control characters, and a Ctrl shortcut (Ctrl+C and the
+    // like) types nothing whatever text it carries: they edit as in any text
+    // field. Ctrl with Alt is AltGr on some desktops, which does type.
     const QString text = event->text();
-    const bool types = text.size() == 1 && text.front().isPrint()
-        && !event->modifiers().testFlag(Qt::ControlModifier);
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut
+        = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+    const bool types = text.size() == 1 && text.front().isPrint() && !shortcut;
     if (types && !acceptsCharacter(text.front(), accepts_, QLocale())) {
         event->accept(); // dropped without a beep, and without reaching the window
         return;
