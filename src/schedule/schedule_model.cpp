@@ -15,6 +15,9 @@ const QColor EvenRowColor(128, 255, 255);
 // The rows' own light colours carry their own dark text, whatever the
 // desktop's theme gives the rest of the grid.
 const QColor RowTextColor(0, 0, 0);
+// Rows after the payoff are written in a quieter grey, so that the payoff
+// row stands out; it still reads at a contrast above 4.5:1 on both row colours.
+const QColor AfterPayoffTextColor(105, 105, 105);
 
 } // namespace
 
@@ -39,7 +42,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return row.period % 2 == 0 ? EvenRowColor : OddRowColor;
     case Qt::ForegroundRole:
-        return RowTextColor;
+        return row.afterPayoff ? AfterPayoffTextColor : RowTextColor;
     case Qt::TextAlignmentRole:
         if (index.column() == 0)
             return QVariant::fromValue(Qt::AlignCenter | Qt::AlignVCenter);

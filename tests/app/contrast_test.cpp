@@ -201,6 +201,7 @@ void ContrastTest::gridCellsReadInEitherTheme_data()
     for (const char* theme : { "light", "dark" }) {
         QTest::addRow("%s white row", theme) << theme << "mfgSchedule" << 0 << false;
         QTest::addRow("%s light cyan row", theme) << theme << "mfgSchedule" << 1 << false;
+        QTest::addRow("%s row after the payoff", theme) << theme << "mfgSchedule" << 99 << false;
         QTest::addRow("%s selected cell", theme) << theme << "mfgSchedule" << 1 << true;
         QTest::addRow("%s column titles", theme) << theme << "mfgSchedule" << -1 << false;
         QTest::addRow("%s summary row", theme) << theme << "mfgHeader" << 0 << false;
@@ -219,9 +220,11 @@ void ContrastTest::gridCellsReadInEitherTheme()
     driver.setText("txtNumberOfPayments", "24");
     driver.setText("txtInterestRate", "6");
     driver.setText("txtPrincipal", "5000");
+    driver.setText("txtExtra", "1000"); // paid off early: the last rows come after the payoff
     driver.window.btnPaymentAmount_Click();
     driver.window.btnSchedule_Click();
     auto* view = driver.find<QTableView>(grid);
+    row = qMin(row, view->model()->rowCount() - 1);
     QVERIFY(view->model()->rowCount() > qMax(row, 0));
     const QPalette& p = view->palette();
 
