@@ -233,7 +233,7 @@ void ScheduleWindowTest::rowsAfterPayoffKeepTheFinalTotals()
     QCOMPARE(cell(grid, payoff, 8).remove(',').remove('$').toDouble()
             + cell(grid, payoff, 9).remove(',').remove('$').toDouble(),
         1200.0);
-    QVERIFY(!rows->index(payoff, 4).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(rows->index(payoff, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     const QColor quiet = rows->index(payoff + 1, 4).data(Qt::ForegroundRole).value<QColor>();
     QVERIFY(quiet.isValid());
     for (int row = payoff + 1; row < 12; ++row) {

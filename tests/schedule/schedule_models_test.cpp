@@ -139,7 +139,9 @@ void ScheduleModelsTest::rowsAfterPayoffAreQuieterButReadable()
     ScheduleModel model;
     model.setRows({ paid, after, afterOdd });
 
-    QVERIFY(!model.data(model.index(0, 4), Qt::ForegroundRole).isValid());
+    // Rows up to the payoff: black, the fixed text colour of the fixed row
+    // colours, whatever the desktop's theme.
+    QCOMPARE(model.data(model.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     for (int r : { 1, 2 }) {
         for (int c = 0; c < 10; ++c) {
             const QColor text = model.data(model.index(r, c), Qt::ForegroundRole).value<QColor>();
