@@ -18,7 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <string>
 
 namespace fuzz {
 
@@ -58,18 +58,13 @@ Outcome click(Command command, Window& window)
     return {};
 }
 
-const std::set<std::string>& programNotices()
+// A notice as a finding names it; the words the user reads are the window's.
+std::string describe(Outcome outcome)
 {
-    static const std::set<std::string> texts = [] {
-        std::set<std::string> all;
-        for (int notice = static_cast<int>(Notice::InterestRateZero);
-             notice <= static_cast<int>(Notice::PrintFailed); ++notice)
-            for (Field field : { Field::NumberOfPayments, Field::InterestRate, Field::Principal,
-                     Field::PaymentAmount, Field::Extra })
-                all.insert(loan::noticeText({ static_cast<Notice>(notice), field }));
-        return all;
-    }();
-    return texts;
+    std::string text = "notice " + std::to_string(static_cast<int>(outcome.notice));
+    if (outcome.field != Field::None)
+        text += " on field " + std::to_string(static_cast<int>(outcome.field));
+    return text;
 }
 
 // The fields as the command reads them: its empty fields filled in.
@@ -91,9 +86,9 @@ bool contains(const auto& list, const auto& item)
 void checkNotice(const CommandContract& contract, const LoanFields& read, Outcome outcome,
     const std::string& context, Findings& findings)
 {
-    const std::string text = loan::noticeText(outcome);
-    if (!programNotices().contains(text)) {
-        findings.add(context + "shows a notice of its own: " + quoted(text));
+    const std::string text = describe(outcome);
+    if (!contains(loan::allNotices(), outcome)) {
+        findings.add(context + "shows a notice of its own: " + text);
         return;
     }
     if (outcome.notice == Notice::NotANumber) {
@@ -103,7 +98,7 @@ void checkNotice(const CommandContract& contract, const LoanFields& read, Outcom
             findings.add(
                 context + "calls " + quoted(read.*fieldOf(outcome.field)) + " unreadable: " + text);
     } else if (!contains(contract.notices, outcome.notice)) {
-        findings.add(context + "gives a notice it never gives: " + quoted(text));
+        findings.add(context + "gives a notice it never gives: " + text);
     }
 }
 

@@ -28,7 +28,6 @@ Outcome solveBalloon(LoanFields& fields, LoanTerms& terms)
         return range;
 
     const double a = terms.InterestRate / 100; // yearly, divided per month below
-    terms.WorkingRate = a;
     terms.Balloon = terms.Principal;
     const double paymentsPerYear = terms.PaymentsPerYear;
     for (std::int16_t payment = 1; payment <= terms.NumberOfPayments; ++payment) {

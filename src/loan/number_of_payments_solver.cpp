@@ -28,7 +28,6 @@ Outcome solveNumberOfPayments(LoanFields& fields, LoanTerms& terms)
 
     // Twelve payments a year are built in here, not taken from PaymentsPerYear.
     const double i = terms.InterestRate / 1200;
-    terms.WorkingRate = i;
 
     // x = i ÷ (P ÷ L − i) + 1, which is P ÷ (P − i·L).
     const double ratio = terms.PaymentAmount / terms.Principal;

@@ -58,14 +58,12 @@ Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms)
     if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
         return range;
 
-    terms.WorkingRate = monthlyRate(terms.InterestRate, terms);
     const auto payment
         = annuityPayment(terms.Principal, terms.InterestRate, terms.NumberOfPayments, terms);
     if (!payment || !ToCents(*payment))
         return fail(Notice::OutOfRange);
 
-    terms.CalculatedPayment = *payment;
-    terms.PaymentAmount = terms.CalculatedPayment;
+    terms.PaymentAmount = *payment;
     fields.paymentAmount = FormatAmount(terms.PaymentAmount);
     fields.scheduleEnabled = true;
     ReformatField(fields.principal);

@@ -58,7 +58,6 @@ Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
     // The divisor is the whole number PaymentsPerYear × 100 (1200).
     const auto divisor = static_cast<std::int16_t>(terms.PaymentsPerYear * 100);
     const double i = terms.InterestRate / static_cast<double>(divisor);
-    terms.WorkingRate = i;
 
     double payment = 0;
     if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, payment); !read.ok())

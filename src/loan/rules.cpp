@@ -193,8 +193,10 @@ Outcome readNumber(const std::string& text, Field field, double& into)
 Outcome readWholeNumber(const std::string& text, std::int16_t& into)
 {
     const WholeNumber whole = ReadWholeNumber(text);
-    if (whole.notice != Notice::None)
+    if (whole.notice == Notice::NotANumber)
         return fail(whole.notice, Field::NumberOfPayments);
+    if (whole.notice != Notice::None)
+        return fail(whole.notice);
     into = whole.value;
     return {};
 }

@@ -2,6 +2,7 @@
 // field texts, the notice and the Schedule button's state out. A row lists the
 // whole record before and after, so a field a command must not touch is
 // checked as well as the ones it writes.
+#include "app/notice.h"
 #include "loan/balloon_solver.h"
 #include "loan/interest_rate_solver.h"
 #include "loan/number_of_payments_solver.h"
@@ -58,7 +59,7 @@ void run(Command command)
     loan::LoanTerms terms;
     const loan::Outcome outcome = command(fields, terms);
     QCOMPARE(fields, after);
-    QCOMPARE(QString::fromStdString(loan::noticeText(outcome)), notice);
+    QCOMPARE(noticeText(outcome), notice);
 }
 
 const char* const RateZero = "Interest Rate cannot be zero.";

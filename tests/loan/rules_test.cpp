@@ -1,4 +1,5 @@
 // The shared rules every command reads, rounds and writes its figures with.
+#include "app/notice.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
 
@@ -102,7 +103,7 @@ void RulesTest::readWholeNumber()
     const WholeNumber whole = ReadWholeNumber(text.toStdString());
     QCOMPARE(int(whole.value), value);
     const Outcome outcome = fail(whole.notice, Field::NumberOfPayments);
-    QCOMPARE(QString::fromStdString(noticeText(outcome)), notice);
+    QCOMPARE(noticeText(outcome), notice);
 }
 
 void RulesTest::roundToPlaces_data()
@@ -247,9 +248,9 @@ void RulesTest::zeroIfEmpty()
 void RulesTest::unreadableFieldNamesItsButton()
 {
     QCOMPARE(noticeText(fail(Notice::NotANumber, Field::Principal)),
-        std::string("Principal is not a valid number."));
+        QString("Principal is not a valid number."));
     QCOMPARE(noticeText(fail(Notice::NotANumber, Field::Extra)),
-        std::string("Extra Principal is not a valid number."));
+        QString("Extra Principal is not a valid number."));
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

@@ -1,9 +1,9 @@
 // The grid models under US English settings: cell texts, colours, alignments
 // and the one-reset fill.
 
-#include "schedule/locale_format.h"
-#include "schedule/schedule_model.h"
-#include "schedule/summary_model.h"
+#include "models/locale_format.h"
+#include "models/schedule_model.h"
+#include "models/summary_model.h"
 
 #include <QColor>
 #include <QSignalSpy>

@@ -22,7 +22,7 @@ bool printToPdf(
     printer.setOutputFileName(path);
     printer.setPageSize(pageSize);
     return print::FlexGridPrint(
-        printer, grids.schedule, grids.summary, print::PortraitOrientation, 1);
+        printer, grids.schedule, grids.summary, grids.logo, QPageLayout::Portrait, 1);
 }
 
 } // namespace

@@ -93,9 +93,9 @@ void ScheduleCommandTest::stopsWithNotice_data()
     QTest::newRow("unreadable payment amount")
         << terms("12", "5", "1000", "x") << loan::fail(Notice::NotANumber, Field::PaymentAmount)
         << terms("12", "5", "1000", "x", "0.00");
-    QTest::newRow("40000 payments") << terms("40000", "5", "1000")
-                                    << loan::fail(Notice::TooManyPayments, Field::NumberOfPayments)
-                                    << terms("40000", "5", "1000", "0", "0.00");
+    QTest::newRow("40000 payments")
+        << terms("40000", "5", "1000") << loan::fail(Notice::TooManyPayments)
+        << terms("40000", "5", "1000", "0", "0.00");
     {
         LoanFields after = terms("12", "5", "1000", "0", "1.2.3");
         after.balloon.clear();
