@@ -117,13 +117,15 @@ void checkFailedRun(const CommandContract& contract, const LoanFields& before,
         findings.add(context + "stops with a notice but changes the Schedule button");
 }
 
-std::size_t significantDigits(const std::string& number)
+// The digits before the point, leading zeros not counted.
+std::size_t integerDigits(const std::string& number)
 {
-    const auto first = number.find_first_of("123456789");
+    const std::string integer = number.substr(0, number.find('.'));
+    const auto first = integer.find_first_of("123456789");
     if (first == std::string::npos)
         return 0;
     return std::count_if(
-        number.begin() + first, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        integer.begin() + first, integer.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void checkSucceededRun(const CommandContract& contract, const LoanFields& before,
@@ -159,10 +161,12 @@ void checkSucceededRun(const CommandContract& contract, const LoanFields& before
     if (contract.button == ButtonEffect::Enables) {
         enabled = true;
     } else if (contract.button == ButtonEffect::EnablesIfWhole) {
-        // The button follows the computed count, the field its 15 digits: a
-        // count of 15 digits or more may show whole and still have a fraction.
+        // The button follows the computed count, the field its 15 significant
+        // digits. A count's fraction is a multiple of 0.04, which takes two
+        // decimals: from 14 digits before the point on, the field may read
+        // whole (its trailing zeros dropped) while the count has a fraction.
         const std::string& text = after.*contract.result;
-        if (significantDigits(text) >= 15)
+        if (integerDigits(text) >= 14)
             return;
         const double count = loan::ReadNumber(text).value_or(0.5);
         enabled = std::trunc(count) == count;
