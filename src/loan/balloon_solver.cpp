@@ -1,5 +1,6 @@
 #include "balloon_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -13,16 +14,13 @@ Outcome solveBalloon(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.interestRate);
     ZeroIfEmpty(fields.paymentAmount);
 
-    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
-    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
-        !read.ok())
-        return read;
+    FieldReader read;
+    read.wholeNumber(fields.numberOfPayments, terms.NumberOfPayments)
+        .number(fields.principal, Field::Principal, terms.Principal)
+        .number(fields.interestRate, Field::InterestRate, terms.InterestRate)
+        .number(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
+    if (!read.ok())
+        return read.outcome();
 
     if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
         return range;

@@ -1,5 +1,6 @@
 #include "payment_amount_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -45,13 +46,12 @@ Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.principal);
     ZeroIfEmpty(fields.interestRate);
 
-    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
+    FieldReader read;
+    read.wholeNumber(fields.numberOfPayments, terms.NumberOfPayments)
+        .number(fields.principal, Field::Principal, terms.Principal)
+        .number(fields.interestRate, Field::InterestRate, terms.InterestRate);
+    if (!read.ok())
+        return read.outcome();
 
     if (terms.InterestRate == 0)
         return fail(Notice::InterestRateZero);

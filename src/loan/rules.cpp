@@ -181,26 +181,6 @@ std::optional<std::int64_t> ToCents(double amount)
     return std::stoll(text);
 }
 
-Outcome readNumber(const std::string& text, Field field, double& into)
-{
-    const auto number = ReadNumber(text);
-    if (!number)
-        return fail(Notice::NotANumber, field);
-    into = *number;
-    return {};
-}
-
-Outcome readWholeNumber(const std::string& text, std::int16_t& into)
-{
-    const WholeNumber whole = ReadWholeNumber(text);
-    if (whole.notice == Notice::NotANumber)
-        return fail(whole.notice, Field::NumberOfPayments);
-    if (whole.notice != Notice::None)
-        return fail(whole.notice);
-    into = whole.value;
-    return {};
-}
-
 Outcome checkPaymentCount(std::int16_t numberOfPayments)
 {
     if (numberOfPayments < MinPayments)

@@ -1,5 +1,6 @@
 // The shared rules every command reads, rounds and writes its figures with.
 #include "app/notice.h"
+#include "loan/field_reader.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
 
@@ -18,6 +19,7 @@ private slots:
     void readNumber();
     void readWholeNumber_data();
     void readWholeNumber();
+    void fieldReaderStopsAtTheFirstFailure();
     void roundToPlaces_data();
     void roundToPlaces();
     void formatAmount_data();
@@ -104,6 +106,26 @@ void RulesTest::readWholeNumber()
     QCOMPARE(int(whole.value), value);
     const Outcome outcome = fail(whole.notice, Field::NumberOfPayments);
     QCOMPARE(noticeText(outcome), notice);
+}
+
+void RulesTest::fieldReaderStopsAtTheFirstFailure()
+{
+    double rate = -1, principal = -1;
+    std::int16_t payments = -1;
+    FieldReader read;
+    read.wholeNumber("360", payments)
+        .number("7,5", Field::InterestRate, rate)
+        .number("100000", Field::Principal, principal);
+    QCOMPARE(read.outcome(), fail(Notice::NotANumber, Field::InterestRate));
+    QCOMPARE(payments, std::int16_t { 360 });
+    QCOMPARE(rate, -1.0); // a failed read leaves its figure alone
+    QCOMPARE(principal, -1.0); // and every read after it is skipped
+
+    FieldReader tooMany;
+    QCOMPARE(tooMany.wholeNumber("40000", payments).outcome(), fail(Notice::TooManyPayments));
+    QCOMPARE(
+        tooMany.number("5", Field::Principal, principal).outcome(), fail(Notice::TooManyPayments));
+    QCOMPARE(principal, -1.0);
 }
 
 void RulesTest::roundToPlaces_data()
