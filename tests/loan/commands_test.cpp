@@ -8,29 +8,13 @@
 #include "loan/number_of_payments_solver.h"
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
+#include "loan_to_string.h"
 
 #include <QTest>
 
 using loan::LoanFields;
 
 Q_DECLARE_METATYPE(LoanFields)
-
-namespace loan {
-
-// How QCOMPARE shows a record that differs.
-char* toString(const LoanFields& f)
-{
-    const auto text
-        = QStringLiteral("n=\"%1\" rate=\"%2\" principal=\"%3\" payment=\"%4\" "
-                         "balloon=\"%5\" schedule=%6")
-              .arg(QString::fromStdString(f.numberOfPayments),
-                  QString::fromStdString(f.interestRate), QString::fromStdString(f.principal),
-                  QString::fromStdString(f.paymentAmount), QString::fromStdString(f.balloon),
-                  f.scheduleEnabled ? u"enabled" : u"disabled");
-    return qstrdup(text.toUtf8().constData());
-}
-
-} // namespace loan
 
 namespace {
 

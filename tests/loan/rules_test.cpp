@@ -3,6 +3,7 @@
 #include "loan/field_reader.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
+#include "loan_to_string.h"
 
 #include <QTest>
 

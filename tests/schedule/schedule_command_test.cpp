@@ -1,6 +1,7 @@
 // The Schedule command on its fields: the notices in their order with the
 // traces they leave, the rows and their dates, and the summary.
 
+#include "loan_to_string.h"
 #include "schedule/schedule_command.h"
 
 #include <QtTest>
