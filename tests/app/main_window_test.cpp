@@ -5,11 +5,27 @@
 #include "window_driver.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
+
+namespace {
+
+// Ctrl with a letter as platforms send it that report no text for it: the
+// field must still see the control character and drop it.
+void pressControlLetter(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString());
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, QString());
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -212,10 +228,20 @@ void MainWindowTest::enteringAFieldSelectsItsText()
     driver.setText("txtPaymentAmount", "99.00");
     driver.field("txtInterestRate")->setFocus();
 
-    // Enter and the editing shortcuts do nothing; no command runs.
+    // Enter and the editing shortcuts do nothing: no command runs, nothing is
+    // pasted, cut or undone.
     DialogAnswerer answerer;
-    QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_Return);
-    QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_V, Qt::ControlModifier);
+    QLineEdit* rate = driver.field("txtInterestRate");
+    QTest::keyClicks(rate, "7.5");
+    QApplication::clipboard()->setText(QStringLiteral("55"));
+    QTest::keyClick(rate, Qt::Key_Return);
+    for (Qt::Key key : { Qt::Key_V, Qt::Key_Z, Qt::Key_X }) {
+        rate->selectAll();
+        QTest::keyClick(rate, key, Qt::ControlModifier);
+        pressControlLetter(rate, key);
+        QCOMPARE(rate->text(), QString("7.5"));
+    }
+    QCOMPARE(QApplication::clipboard()->text(), QString("55"));
     QVERIFY(answerer.texts.isEmpty());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
