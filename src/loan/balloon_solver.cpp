@@ -36,7 +36,7 @@ Outcome solveBalloon(LoanFields& fields, LoanTerms& terms)
         terms.Balloon = terms.Balloon - principalPart;
     }
     // An overflow anywhere in the walk leaves the balance infinite or NaN.
-    if (!ToCents(terms.Balloon))
+    if (!toCents(terms.Balloon))
         return fail(Notice::OutOfRange);
 
     fields.balloon = FormatAmount(terms.Balloon);

@@ -60,7 +60,7 @@ Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms)
 
     const auto payment
         = annuityPayment(terms.Principal, terms.InterestRate, terms.NumberOfPayments, terms);
-    if (!payment || !ToCents(*payment))
+    if (!payment || !toCents(*payment))
         return fail(Notice::OutOfRange);
 
     terms.PaymentAmount = *payment;

@@ -65,7 +65,7 @@ Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
         return read.outcome();
 
     const auto principal = presentValue(payment, i, payments, terms.DecimalPlaces);
-    if (!principal || !ToCents(*principal))
+    if (!principal || !toCents(*principal))
         return fail(Notice::OutOfRange);
 
     fields.principal = FormatAmount(*principal);

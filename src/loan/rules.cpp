@@ -172,7 +172,7 @@ std::string NumberText(double x)
     return text;
 }
 
-std::optional<std::int64_t> ToCents(double amount)
+std::optional<std::int64_t> toCents(double amount)
 {
     if (!std::isfinite(amount) || std::fabs(amount) >= 9.0e16)
         return std::nullopt;

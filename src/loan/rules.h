@@ -43,7 +43,7 @@ std::string NumberText(double x);
 
 // Money in whole cents, rounded as FormatAmount rounds; nullopt when the
 // amount is not finite or too large for 64-bit cents.
-std::optional<std::int64_t> ToCents(double amount);
+std::optional<std::int64_t> toCents(double amount);
 
 // The range test on a number of payments: 2 to 1200 pass. Reading the
 // fields is FieldReader's (field_reader.h).

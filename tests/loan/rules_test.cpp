@@ -251,7 +251,7 @@ void RulesTest::toCents()
     QFETCH(bool, fits);
     QFETCH(qint64, cents);
 
-    const auto result = ToCents(amount);
+    const auto result = loan::toCents(amount);
     QCOMPARE(result.has_value(), fits);
     if (fits)
         QCOMPARE(qint64(*result), cents);

@@ -211,7 +211,7 @@ void ScheduleCommandTest::extraPayingOffEarlyCountsSavedPayments()
     QCOMPARE(run(), Outcome {});
 
     const auto& rows = run.result.rows;
-    const int paid = run.engine.PaidPeriods();
+    const int paid = run.engine.paidPeriods();
     QVERIFY(paid > 1 && paid < 12);
     for (int k = paid + 1; k <= 360; ++k)
         QVERIFY(rows[k - 1].isZero());
