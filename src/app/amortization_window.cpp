@@ -167,7 +167,8 @@ void AmortizationWindow::createControls()
         = resultField(fraMoreInfo, "txtPaymentsSaved", twipsRect(1920, 2280, 1215, 285));
     btnSchedule
         = button(fraMoreInfo, "btnSchedule", tr("Schedule"), twipsRect(1200, 2760, 1335, 495));
-    // Holds the running date between schedule rows; never shown.
+    // The schedule's running date, never shown: after the Schedule command it
+    // holds the date the row after the last would fall on.
     dtpScheduleDate = datePicker(fraMoreInfo, "dtpScheduleDate", twipsRect(2880, 3000, 495, 375));
     dtpScheduleDate->setVisible(false);
 

@@ -24,6 +24,8 @@ enum class Notice {
     PaymentTooSmall,
     ScheduleNeedsTerms,
     NotDivisibleByTwelve,
+    // The Print command's, which the window gives for printing's outcome: kept
+    // here so that one list holds every notice of the program.
     NoScheduleToPrint,
     PrintFailed,
 };

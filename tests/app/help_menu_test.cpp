@@ -223,6 +223,8 @@ void HelpMenuTest::aboutIsModalOverTheMainWindow()
     dialogs_->expect([this, &blocked](QWidget* modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(modal->parentWidget(), window_.get());
+        // The box becomes the active window a moment after it is shown.
+        QTest::qWaitFor([modal] { return modal->isActiveWindow(); });
         blocked = QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
         QTest::keyClick(modal, Qt::Key_Escape);
     });

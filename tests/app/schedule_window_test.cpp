@@ -133,6 +133,8 @@ void ScheduleWindowTest::datesFromTheThirtyFirst()
         dates << cell(grid, row, 1);
     QCOMPARE(dates, QStringList({ "1/31/24", "2/29/24", "3/31/24", "4/30/24", "5/31/24" }));
     QCOMPARE(cell(grid, 11, 1), QString("12/31/24"));
+    // The hidden running date stops where the row after the last would fall.
+    QCOMPARE(driver.find<QDateEdit>("dtpScheduleDate")->date(), QDate(2025, 1, 31));
 }
 
 void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
