@@ -224,8 +224,9 @@ void HelpMenuTest::aboutIsModalOverTheMainWindow()
         QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(modal->parentWidget(), window_.get());
         // The box becomes the active window a moment after it is shown.
-        QTest::qWaitFor([modal] { return modal->isActiveWindow(); });
-        blocked = QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
+        const bool active = QTest::qWaitFor([modal] { return modal->isActiveWindow(); });
+        blocked
+            = active && QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
 
