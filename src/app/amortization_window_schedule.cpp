@@ -6,6 +6,7 @@
 #include "models/locale_format.h"
 #include "models/schedule_model.h"
 #include "models/summary_model.h"
+#include "numeric_field.h"
 #include "schedule/amortization_engine.h"
 #include "schedule/schedule_command.h"
 #include "screen/grid_setup.h"
@@ -42,6 +43,7 @@ void AmortizationWindow::createGrids()
 void AmortizationWindow::clearSchedule()
 {
     scheduleModel_->clear();
+    fitColumns(*mfgSchedule, schedule::ScheduleColumns);
 }
 
 void AmortizationWindow::btnSchedule_Click()
@@ -65,6 +67,12 @@ void AmortizationWindow::btnSchedule_Click()
         QDate(int(after.year()), unsigned(after.month()), unsigned(after.day())));
     txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
+    // The summary shows the count as the field does.
+    result.summary.numberOfPayments = txtNumberOfPayments->text().toStdString();
     summaryModel_->setSummary(result.summary);
     scheduleModel_->setRows(std::move(result.rows));
+    fitColumns(*mfgSchedule, schedule::ScheduleColumns);
+    fitColumns(*mfgHeader, schedule::SummaryColumns);
+    // A new schedule opens at its first row, wherever the last one was scrolled to.
+    mfgSchedule->scrollToTop();
 }

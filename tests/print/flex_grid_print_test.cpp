@@ -3,7 +3,9 @@
 
 #include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
+#include "screen/twips.h"
 
+#include <QHeaderView>
 #include <QPageSize>
 #include <QPrinter>
 #include <QScrollBar>
@@ -53,7 +55,11 @@ void FlexGridPrintTest::gridRowsAreTwipsOfTheScreen()
     QCOMPARE(painter.titleRowCount(), 1);
     QCOMPARE(painter.rowHeight(0), 240);
     QCOMPARE(painter.rowHeight(3), 240);
-    QCOMPARE(painter.width(), 10650);
+    // Each screen pixel of the columns is 15 twips; the columns are at least
+    // their designed widths (10650 twips in all) and wider where a title or a
+    // figure needs it.
+    QCOMPARE(painter.width(), pixelsToTwips(grids.schedule.horizontalHeader()->length()));
+    QVERIFY(painter.width() >= 10650);
 }
 
 void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
