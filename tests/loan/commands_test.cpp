@@ -291,6 +291,18 @@ void CommandsTest::numberOfPayments_data()
             .principal = "10000.00",
             .paymentAmount = "10100.00",
             .scheduleEnabled = false });
+    // The button follows the count, whose fraction lies beyond the 15 digits
+    // the field shows: the field reads whole, the button is disabled.
+    row("a count of 14 digits keeps its hidden fraction from the Schedule button",
+        { .numberOfPayments = "360",
+            .interestRate = "0.0000000000800003",
+            .principal = "-0509000000000516145949",
+            .paymentAmount = "300994" },
+        { .numberOfPayments = "-71065263823618",
+            .interestRate = "0.0000000000800003",
+            .principal = "-509000000000516161536.00",
+            .paymentAmount = "300994.00",
+            .scheduleEnabled = false });
     row("1000 at 6 paying 85 -> 12.12, not 12.120000000000001",
         { .interestRate = "6", .principal = "1000", .paymentAmount = "85" },
         { .numberOfPayments = "12.12",
