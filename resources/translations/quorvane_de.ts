@@ -4,10 +4,6 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>About Quorvane Amortization Calculator</source>
-        <translation>Über Quorvane Tilgungsrechner</translation>
-    </message>
-    <message>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -146,10 +146,6 @@
         <source>Are you sure you want to clear all fields?</source>
         <translation>Möchten Sie wirklich alle Felder leeren?</translation>
     </message>
-    <message>
-        <source>Quorvane Amortization Calculator</source>
-        <translation>Quorvane Tilgungsrechner</translation>
-    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -225,14 +221,6 @@ is missing or cannot be read.</source>
 fehlt oder kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Quorvane Amortization Calculator Help</source>
-        <translation>Hilfe zu Quorvane Tilgungsrechner</translation>
-    </message>
-    <message>
-        <source>Quorvane Amortization Calculator Help - %1</source>
-        <translation>Hilfe zu Quorvane Tilgungsrechner - %1</translation>
-    </message>
-    <message>
         <source>Contents</source>
         <translation>Inhalt</translation>
     </message>
@@ -259,6 +247,85 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>&amp;Home</source>
         <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
+    <message>
+        <source>%1 Help - %2</source>
+        <translation>Hilfe zu %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Anzahl Raten</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Ratenbetrag</translation>
+    </message>
+    <message>
+        <source>Extra Principal</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Interest Rate cannot be zero.</source>
+        <translation>Der Zinssatz darf nicht null sein.</translation>
+    </message>
+    <message>
+        <source>Number of Payments cannot be less than two.</source>
+        <translation>Die Anzahl Raten darf nicht kleiner als zwei sein.</translation>
+    </message>
+    <message>
+        <source>Number of Payments is too large.</source>
+        <translation>Die Anzahl Raten ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid number.</source>
+        <translation>%1 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>These figures are out of range for this calculation.</source>
+        <translation>Diese Werte liegen außerhalb des Bereichs dieser Berechnung.</translation>
+    </message>
+    <message>
+        <source>Number of Payments cannot be calculated without Payment Amount and Principal.</source>
+        <translation>Die Anzahl Raten kann ohne Ratenbetrag und Darlehensbetrag nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Principal and Payment Amount Required.</source>
+        <translation>Darlehensbetrag und Ratenbetrag erforderlich.</translation>
+    </message>
+    <message>
+        <source>Payment Amount is too small to repay the Principal.</source>
+        <translation>Der Ratenbetrag ist zu klein, um den Darlehensbetrag zu tilgen.</translation>
+    </message>
+    <message>
+        <source>Schedule cannot be calculated without Number Of Payments, Interest Rate, and Principal.</source>
+        <translation>Der Tilgungsplan kann ohne Anzahl Raten, Zinssatz und Darlehensbetrag nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Number of Payments must be divisible by 12.</source>
+        <translation>Die Anzahl Raten muss durch 12 teilbar sein.</translation>
+    </message>
+    <message>
+        <source>You must create a schedule before printing.</source>
+        <translation>Sie müssen einen Tilgungsplan erstellen, bevor Sie drucken.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed.</source>
+        <translation>Der Tilgungsplan konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +360,10 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>Warning: this program is protected by copyright law. Copying or distributing it, in whole or in part, without the written permission of %1 is not allowed and may lead to civil and criminal penalties.</source>
         <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Es ganz oder teilweise ohne die schriftliche Erlaubnis von %1 zu kopieren oder weiterzugeben, ist nicht gestattet und kann zivil- und strafrechtlich verfolgt werden.</translation>
+    </message>
+    <message>
+        <source>Quorvane Amortization Calculator</source>
+        <translation>Quorvane Tilgungsrechner</translation>
     </message>
 </context>
 </TS>

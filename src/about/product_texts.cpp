@@ -1,8 +1,10 @@
 #include "product_texts.h"
 
-#include "about/product_version.h"
+#include "about/product.h"
 
 #include <QCoreApplication>
+
+#include <string_view>
 
 namespace about {
 
@@ -18,6 +20,16 @@ QString ownershipWords()
 QDate systemToday()
 {
     return QDate::currentDate();
+}
+
+QString productTitle()
+{
+    // The translators see the title here; the build must name the same one,
+    // or its translations would go unused.
+    constexpr const char* Title = QT_TRANSLATE_NOOP("about", "Quorvane Amortization Calculator");
+    static_assert(std::string_view(Title) == std::string_view(ProductTitle),
+        "the product title in CMakeLists.txt differs from the one translated here");
+    return QCoreApplication::translate("about", ProductTitle);
 }
 
 QString ownerName()

@@ -16,6 +16,9 @@ QDate systemToday();
 
 inline constexpr int FirstYear = 2000;
 
+// The product's title in the user's language: the build's title, or its
+// translation.
+QString productTitle();
 QString ownerName();
 QString versionText();
 QString rightsText();

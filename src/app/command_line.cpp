@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "about/product_version.h"
+#include "about/product.h"
 
 QString processEnvironment(const char* name)
 {

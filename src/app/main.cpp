@@ -7,6 +7,8 @@
 #include "splash_screen.h"
 #include "translations.h"
 
+#include "about/product.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -56,10 +58,10 @@ int main(int argc, char* argv[])
     const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
-    QApplication::setApplicationName(QStringLiteral("Quorvane Amortization Calculator"));
-    QApplication::setApplicationVersion(programVersion());
+    QApplication::setApplicationName(QLatin1String(about::ProductTitle));
+    QApplication::setApplicationVersion(QLatin1String(about::ProductVersion));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.amortizationcalculator"));
+    QGuiApplication::setDesktopFileName(QLatin1String(about::ApplicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     installTranslations();
 

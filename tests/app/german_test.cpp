@@ -6,6 +6,7 @@
 #include "amortization_window.h"
 #include "dialog_answerer.h"
 #include "help_window.h"
+#include "notice.h"
 #include "splash_screen.h"
 #include "translations.h"
 #include "window_driver.h"
@@ -103,6 +104,7 @@ private slots:
     void cleanup();
     void windowsSpeakGerman();
     void clearAsksInGerman();
+    void everyNoticeSpeaksGerman();
     void noVisibleTextIsLeftInEnglish_data();
     void noVisibleTextIsLeftInEnglish();
 
@@ -163,6 +165,30 @@ void GermanTest::clearAsksInGerman()
     QCOMPARE(answerer.titles, QStringList { "Quorvane Tilgungsrechner" });
     buttons.sort();
     QCOMPARE(buttons, QStringList({ "&Ja", "&Nein" }));
+}
+
+void GermanTest::everyNoticeSpeaksGerman()
+{
+    QList<loan::Outcome> outcomes;
+    for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::PrintFailed); ++n) {
+        if (loan::Notice(n) != loan::Notice::NotANumber)
+            outcomes << loan::Outcome { loan::Notice(n) };
+    }
+    for (auto field : { loan::Field::NumberOfPayments, loan::Field::InterestRate,
+             loan::Field::Principal, loan::Field::PaymentAmount, loan::Field::Extra })
+        outcomes << loan::Outcome { loan::Notice::NotANumber, field };
+
+    for (const loan::Outcome& outcome : outcomes) {
+        useLocale("en_US");
+        const QString english = noticeText(outcome);
+        useLocale("de_DE");
+        const QString german = noticeText(outcome);
+        QVERIFY2(!german.isEmpty() && german != english, qPrintable(english));
+    }
+    // The field a notice names is named in German as well.
+    QCOMPARE(noticeText({ loan::Notice::NotANumber, loan::Field::Extra }),
+        QStringLiteral("Sondertilgung ist keine gültige Zahl."));
+    QCOMPARE(programTitle(), QStringLiteral("Quorvane Tilgungsrechner"));
 }
 
 void GermanTest::noVisibleTextIsLeftInEnglish_data()
