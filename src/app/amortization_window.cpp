@@ -225,6 +225,8 @@ void AmortizationWindow::createMenus()
         { "mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click },
         { "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
             &AmortizationWindow::btnPrint_Click },
+        { "mnuPrintPreview", tr("Print Pre&view…"), {},
+            &AmortizationWindow::mnuPrintPreview_Click },
         { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click },
     };
     const Item helpItems[] = {
@@ -362,6 +364,11 @@ void AmortizationWindow::btnBalloon_Click()
 void AmortizationWindow::btnPrint_Click()
 {
     showOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader));
+}
+
+void AmortizationWindow::mnuPrintPreview_Click()
+{
+    showOutcome(print::previewSchedule(this, *mfgSchedule, *mfgHeader));
 }
 
 void AmortizationWindow::btnClear_Click()

@@ -48,6 +48,7 @@ public slots:
     void btnPrint_Click();
     void btnExit_Click();
 
+    void mnuPrintPreview_Click();
     void mnuContents_Click();
     void mnuIndex_Click();
     void mnuQuorvane_Click();

@@ -1,7 +1,7 @@
 #include "flex_grid_print.h"
 
-#include "grid_painter.h"
-#include "page_fitting.h"
+#include "page_selection.h"
+#include "schedule_pages.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -15,6 +15,7 @@ namespace print {
 namespace {
 
 constexpr qreal TwipsPerInch = 1440;
+constexpr qreal TwipsPerPoint = 20;
 constexpr int LogoMaxDpi = 300;
 
 // The logo is drawn once per document into an image at the printer's
@@ -56,6 +57,26 @@ bool printerFailed(const QPrinter& printer)
 
 } // namespace
 
+QSizeF sheetTwips(const QPageLayout& layout)
+{
+    const QSizeF inches = layout.fullRect(QPageLayout::Inch).size();
+    return QSizeF(
+        std::floor(inches.width() * TwipsPerInch), std::floor(inches.height() * TwipsPerInch));
+}
+
+int rightBorderTwips(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return qMax(PageLayout::RightBorder, qCeil(layout.minimumMargins().right() * TwipsPerPoint));
+}
+
+int orientationCode(const QPrinter& printer)
+{
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? LandscapeOrientation
+                                                                        : PortraitOrientation;
+}
+
 bool FlexGridPrint(
     QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation, int lRowsToRepeat)
 {
@@ -63,31 +84,22 @@ bool FlexGridPrint(
 
     printer.setFullPage(true);
     printer.setPageOrientation(pageOrientation(lOrientation));
-    const int pageHeight
-        = qFloor(printer.pageLayout().fullRect(QPageLayout::Inch).height() * TwipsPerInch);
 
-    const GridPainter grid(fgPrint);
-    const GridPainter summary(header);
-    const int titleRows = qBound(0, lRowsToRepeat, grid.rowCount());
-    int titleHeight = 0;
-    for (int row = 0; row < titleRows; ++row)
-        titleHeight += grid.rowHeight(row);
-
-    // Fitting every page before the first is begun: a page too short for one
-    // row then fails before anything reaches the printer.
-    const std::vector<int> bodyHeights = grid.rowHeights(titleRows);
-    std::optional<std::vector<PageBand>> pages = fitPages(bodyHeights, titleHeight, pageHeight);
-    if (!pages)
+    // Every page is laid out before the first is begun: a page too short for
+    // one row then fails before anything reaches the printer.
+    const SchedulePages pages(fgPrint, header, lRowsToRepeat, sheetTwips(printer.pageLayout()),
+        rightBorderTwips(printer), QDate::currentDate());
+    if (!pages.isValid())
         return false;
-    if (pages->empty())
-        pages->push_back({ 0, 0, 0 }); // a grid of titles only still gets its page
+    const std::vector<int> chosen = pagesToPrint(pages.pageCount(), printer.printRange(),
+        printer.pageRanges(), pages.pageOfModelRow(fgPrint.currentIndex().row()));
+    if (chosen.empty())
+        return true;
 
     QSvgRenderer logoSvg(QStringLiteral(":/logo.svg"));
     if (!logoSvg.isValid())
         return false;
     const QImage logo = logoPicture(logoSvg, printer.resolution());
-    const QRectF logoRect(
-        PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth, PageLayout::LogoHeight);
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
@@ -96,30 +108,10 @@ bool FlexGridPrint(
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::LosslessImageRendering); // flat artwork: no JPEG blur
 
-    for (std::size_t page = 0; page < pages->size(); ++page) {
-        const PageBand& band = (*pages)[page];
-        if (page > 0 && !printer.newPage())
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (i > 0 && !printer.newPage())
             return abandon(printer, painter);
-
-        painter.drawImage(logoRect, logo);
-
-        // The summary shows no more of itself than the title row and the
-        // page's rows are tall, which with one row on the page is all of it.
-        const QPointF summaryTopLeft(PageLayout::LeftBorder, PageLayout::SummaryTop + titleHeight);
-        painter.save();
-        painter.setClipRect(
-            QRectF(summaryTopLeft, QSizeF(summary.width(), titleHeight + band.height)));
-        summary.paintRows(painter, summaryTopLeft, 0, summary.rowCount());
-        painter.restore();
-
-        if (titleRows > 0)
-            grid.paintRows(
-                painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0, titleRows);
-        if (band.rowCount > 0)
-            grid.paintRows(painter,
-                QPointF(PageLayout::LeftBorder, PageLayout::TopBorder + titleHeight),
-                titleRows + band.firstRow, band.rowCount);
-
+        pages.paint(painter, chosen[i], logo);
         if (printerFailed(printer))
             return abandon(printer, painter);
     }

@@ -1,33 +1,97 @@
 #include "print_command.h"
 
 #include "flex_grid_print.h"
+#include "schedule_pages.h"
 
 #include <QAbstractItemModel>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTableView>
 
 namespace print {
 
-bool showPrintDialog(QPrinter& printer, QWidget* parent)
+namespace {
+
+const QString DocumentName = QStringLiteral("Amortization Schedule");
+constexpr int TitleRows = 1; // the schedule's single title row
+
+bool hasRows(const QTableView& schedule)
+{
+    const QAbstractItemModel* model = schedule.model();
+    return model && model->rowCount(schedule.rootIndex()) > 0;
+}
+
+// The choices for the printer as it stands. The dialog may turn the sheet,
+// so the page range reaches as far as the longer of the two layouts.
+PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTableView& summary)
+{
+    PrintChoices choices;
+    for (const auto orientation : { QPageLayout::Portrait, QPageLayout::Landscape }) {
+        QPageLayout layout = printer.pageLayout();
+        layout.setOrientation(orientation);
+        const SchedulePages pages(schedule, summary, TitleRows, sheetTwips(layout),
+            rightBorderTwips(printer), QDate::currentDate());
+        if (pages.isValid())
+            choices.pageCount = qMax(choices.pageCount, pages.pageCount());
+    }
+    choices.currentPage = schedule.currentIndex().isValid();
+    return choices;
+}
+
+} // namespace
+
+bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& choices)
 {
     QPrintDialog dialog(&printer, parent);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies
+        | QAbstractPrintDialog::PrintShowPageSize;
+    if (choices.currentPage)
+        options |= QAbstractPrintDialog::PrintCurrentPage;
+    dialog.setOptions(options);
+    if (choices.pageCount > 0)
+        dialog.setMinMax(1, choices.pageCount);
     return dialog.exec() == QDialog::Accepted;
 }
 
 loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
     const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
 {
-    const QAbstractItemModel* model = schedule.model();
-    if (!model || model->rowCount(schedule.rootIndex()) == 0)
+    if (!hasRows(schedule))
         return loan::fail(loan::Notice::NoScheduleToPrint);
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Amortization Schedule"));
-    if (!askForPrinter(printer, parent))
+    printer.setDocName(DocumentName);
+    const bool chosen = askForPrinter
+        ? askForPrinter(printer, parent)
+        : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary));
+    if (!chosen)
         return {};
 
-    if (!FlexGridPrint(printer, schedule, summary, PortraitOrientation, 1))
+    // The orientation chosen in the dialog is the one printed.
+    if (!FlexGridPrint(printer, schedule, summary, orientationCode(printer), TitleRows))
+        return loan::fail(loan::Notice::PrintFailed);
+    return {};
+}
+
+loan::Outcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary)
+{
+    if (!hasRows(schedule))
+        return loan::fail(loan::Notice::NoScheduleToPrint);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(DocumentName);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QLatin1String(PreviewDialogName));
+    // The preview draws the pages afresh whenever the user turns the sheet or
+    // prints; only the last drawing's failure is worth a notice.
+    bool failed = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        failed = !FlexGridPrint(*target, schedule, summary, orientationCode(*target), TitleRows);
+    });
+    dialog.exec();
+    if (failed)
         return loan::fail(loan::Notice::PrintFailed);
     return {};
 }
