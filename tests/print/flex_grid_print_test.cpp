@@ -14,15 +14,62 @@ using print_test::ScheduleGrids;
 
 namespace {
 
-bool printToPdf(
-    ScheduleGrids& grids, const QString& path, const QPageSize& pageSize = QPageSize(QPageSize::A4))
+bool printToPdf(ScheduleGrids& grids, const QString& path,
+    const QPageSize& pageSize = QPageSize(QPageSize::A4),
+    int orientation = print::PortraitOrientation, const QString& pageRange = {})
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(pageSize);
-    return print::FlexGridPrint(
-        printer, grids.schedule, grids.summary, print::PortraitOrientation, 1);
+    if (!pageRange.isEmpty()) {
+        printer.setPrintRange(pageRange == "current" ? QPrinter::CurrentPage : QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(pageRange));
+    }
+    return print::FlexGridPrint(printer, grids.schedule, grids.summary, orientation, 1);
+}
+
+QString footer(int page, int pageCount)
+{
+    return QString("Page %1 of %2").arg(page).arg(pageCount);
+}
+
+// Every schedule row printed, in order, and each page under the summary and
+// the title row.
+void checkEveryRowOnce(const QStringList& pages, int rows)
+{
+    int nextPeriod = 1;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString& text = pages.at(page);
+        QVERIFY2(text.contains("Extra Principal") && text.contains("$100,000.00"),
+            qPrintable(QString("summary missing on page %1").arg(page + 1)));
+        static const QRegularExpression titleRow(
+            QStringLiteral("^[ \\t]*#[ \\t]+Date[ \\t]"), QRegularExpression::MultilineOption);
+        QVERIFY2(text.count(titleRow) == 1,
+            qPrintable(QString("title row missing on page %1").arg(page + 1)));
+        QStringList dates;
+        const QList<int> periods = print_test::periodsOnPage(text, &dates);
+        QVERIFY2(!periods.isEmpty(), qPrintable(QString("no rows on page %1").arg(page + 1)));
+        for (int i = 0; i < periods.size(); ++i, ++nextPeriod) {
+            QCOMPARE(periods[i], nextPeriod);
+            QCOMPARE(dates[i], print_test::dateText(nextPeriod));
+        }
+    }
+    QCOMPARE(nextPeriod, rows + 1);
+}
+
+// Whether a page drawn as an image has nothing but white in the strip
+// `twips` wide along its right edge.
+bool rightEdgeIsBlank(const QImage& page, int dpi, int twips)
+{
+    const int strip = twips * dpi / 1440;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = page.width() - strip; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -34,6 +81,11 @@ private slots:
     void gridRowsAreTwipsOfTheScreen();
     void pagesHoldTheRowsThatFit_data();
     void pagesHoldTheRowsThatFit();
+    void titlesAndFiguresPrintWhole();
+    void chosenPagesKeepTheirNumbers_data();
+    void chosenPagesKeepTheirNumbers();
+    void landscapeKeepsEveryRowAndTitle();
+    void widenedColumnsStillFitThePage();
     void pagesAreVectorDrawing();
     void scrollsBackToTheFirstRow();
     void failureStopsPrinting_data();
@@ -46,14 +98,16 @@ private:
 void FlexGridPrintTest::gridRowsAreTwipsOfTheScreen()
 {
     // The fixture sets the grids up as the window does; the A4 page counts
-    // below depend on rows and the title row being 240 twips.
+    // below depend on rows being 240 twips, and the title row, grown by a
+    // second line of wrapped titles, staying under 700.
     ScheduleGrids grids(3);
     const print::GridPainter painter(grids.schedule);
     QCOMPARE(painter.rowCount(), 4);
     QCOMPARE(painter.titleRowCount(), 1);
-    QCOMPARE(painter.rowHeight(0), 240);
+    QVERIFY(painter.rowHeight(0) > 240 && painter.rowHeight(0) < 700);
+    QCOMPARE(painter.rowHeight(1), 240);
     QCOMPARE(painter.rowHeight(3), 240);
-    QCOMPARE(painter.width(), 10650);
+    QCOMPARE(painter.width(), 10650); // every figure fits the screen's widths
 }
 
 void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
@@ -68,7 +122,8 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
 }
 
 // Every page repeats the summary and the title row; every row is printed
-// once, with its date, on the page its turn falls on.
+// once, with its date, on the page its turn falls on, and every page is
+// numbered and dated below its last row.
 void FlexGridPrintTest::pagesHoldTheRowsThatFit()
 {
     QFETCH(int, rows);
@@ -83,25 +138,142 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit()
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
     QCOMPARE(pages->size(), rowsPerPage.size());
 
-    int nextPeriod = 1;
+    checkEveryRowOnce(*pages, rows);
     for (int page = 0; page < pages->size(); ++page) {
-        const QString& text = pages->at(page);
-        QVERIFY2(text.contains("Extra Principal") && text.contains("$100,000.00"),
-            qPrintable(QString("summary missing on page %1").arg(page + 1)));
-        static const QRegularExpression titleRow(
-            QStringLiteral("^[ \\t]*#[ \\t]+Date[ \\t]"), QRegularExpression::MultilineOption);
-        QVERIFY2(text.count(titleRow) == 1,
-            qPrintable(QString("title row missing on page %1").arg(page + 1)));
-
-        QStringList dates;
-        const QList<int> periods = print_test::periodsOnPage(text, &dates);
-        QCOMPARE(periods.size(), rowsPerPage[page]);
-        for (int i = 0; i < periods.size(); ++i, ++nextPeriod) {
-            QCOMPARE(periods[i], nextPeriod);
-            QCOMPARE(dates[i], print_test::dateText(nextPeriod));
-        }
+        QCOMPARE(pages->at(page).count(footer(page + 1, pages->size())), 1);
+        QVERIFY(pages->at(page).contains(
+            QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QCOMPARE(print_test::periodsOnPage(pages->at(page)).size(), rowsPerPage[page]);
     }
-    QCOMPARE(nextPeriod, rows + 1);
+}
+
+// Titles too long for their column wrap within it, and columns widen to
+// figures wider than they are; nothing is elided.
+void FlexGridPrintTest::titlesAndFiguresPrintWhole()
+{
+    ScheduleGrids grids(360);
+    for (int row = 0; row < 360; ++row) {
+        grids.scheduleModel.item(row, 3)->setText("$1,998,886.00");
+        grids.scheduleModel.item(row, 9)->setText("$120,000.00");
+    }
+    const QString path = dir_.filePath("whole.pdf");
+    QVERIFY(printToPdf(grids, path));
+
+    const auto drawn = print_test::pdfTextPages(path, print_test::TextOrder::Drawn);
+    const auto laidOut = print_test::pdfTextPages(path);
+    QVERIFY2(drawn && laidOut, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(drawn->size(), 8);
+    QCOMPARE(laidOut->size(), 8);
+    // A figure that ran over into its neighbour would read as one word with it.
+    static const QRegularExpression balance("(?<=\\s)\\$1,998,886\\.00(?=\\s)");
+    static const QRegularExpression totalExtra(
+        "(?<=\\s)\\$120,000\\.00(?=\\s|$)", QRegularExpression::MultilineOption);
+    for (int page = 0; page < 8; ++page) {
+        const QString text = drawn->at(page).simplified();
+        for (const QString& whole :
+            { "Number of Payments", "Total Principal", "Applied Interest", "Payments Saved" }) {
+            QVERIFY2(text.contains(whole),
+                qPrintable(QString("page %1 lacks %2: %3").arg(page + 1).arg(whole, text)));
+        }
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+        // Too long for their columns on screen, these two wrap within them.
+        QVERIFY(drawn->at(page).contains("Number of\nPayments"));
+        QVERIFY(drawn->at(page).contains("Total\nPrincipal"));
+
+        const QString& layout = laidOut->at(page);
+        const qsizetype rows = print_test::periodsOnPage(layout).size();
+        QVERIFY(rows > 0);
+        QCOMPARE(layout.count(balance), rows);
+        QCOMPARE(layout.count(totalExtra), rows);
+    }
+}
+
+void FlexGridPrintTest::chosenPagesKeepTheirNumbers_data()
+{
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<QList<int>>("pageNumbers");
+    QTest::addColumn<int>("firstPeriod");
+    QTest::addColumn<int>("lastPeriod");
+
+    QTest::newRow("pages from 2 to 3") << "2-3" << -1 << QList { 2, 3 } << 50 << 147;
+    QTest::newRow("the last page") << "8" << -1 << QList { 8 } << 344 << 360;
+    QTest::newRow("current page: the current row's")
+        << "current" << 199 << QList { 5 } << 197 << 245;
+    QTest::newRow("pages past the end: none") << "9-12" << -1 << QList<int> {} << 0 << 0;
+}
+
+void FlexGridPrintTest::chosenPagesKeepTheirNumbers()
+{
+    QFETCH(QString, range);
+    QFETCH(int, currentRow);
+    QFETCH(QList<int>, pageNumbers);
+    QFETCH(int, firstPeriod);
+    QFETCH(int, lastPeriod);
+
+    ScheduleGrids grids(360);
+    if (currentRow >= 0)
+        grids.schedule.setCurrentIndex(grids.scheduleModel.index(currentRow, 0));
+    const QString path = dir_.filePath(QString("range-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), print::PortraitOrientation, range));
+    if (pageNumbers.isEmpty()) {
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(pages->size(), pageNumbers.size());
+    QList<int> periods;
+    for (int page = 0; page < pages->size(); ++page) {
+        QCOMPARE(pages->at(page).count(footer(pageNumbers[page], 8)), 1);
+        periods += print_test::periodsOnPage(pages->at(page));
+    }
+    QCOMPARE(periods.size(), lastPeriod - firstPeriod + 1);
+    for (int i = 0; i < periods.size(); ++i)
+        QCOMPARE(periods[i], firstPeriod + i);
+}
+
+// The same layout on the turned sheet: fewer rows a page, every one printed.
+void FlexGridPrintTest::landscapeKeepsEveryRowAndTitle()
+{
+    ScheduleGrids grids(360);
+    const QString path = dir_.filePath("landscape.pdf");
+    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), print::LandscapeOrientation));
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QVERIFY(pages->size() > 8);
+    checkEveryRowOnce(*pages, 360);
+    for (int page = 0; page < pages->size(); ++page)
+        QCOMPARE(pages->at(page).count(footer(page + 1, pages->size())), 1);
+
+    const QList<QImage> images = print_test::pdfPageImages(path, 20);
+    QCOMPARE(images.size(), pages->size());
+    QVERIFY(images.first().width() > images.first().height());
+}
+
+// A column the user widened on screen prints wide too; the whole table then
+// shrinks to keep clear of the sheet's right edge.
+void FlexGridPrintTest::widenedColumnsStillFitThePage()
+{
+    ScheduleGrids grids(100);
+    grids.schedule.setColumnWidth(5, 600); // 9000 twips
+    const QString path = dir_.filePath("widened.pdf");
+    QVERIFY(printToPdf(grids, path));
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    checkEveryRowOnce(*pages, 100);
+    const QStringList titles = pages->first().split('\n').filter(QRegularExpression("^\\s*#"));
+    QCOMPARE(titles.size(), 1);
+    // Far more room between "Payment" and "Applied" than between any other titles.
+    QVERIFY(titles.first().contains(QRegularExpression("Payment {20,}Applied")));
+
+    const QList<QImage> images = print_test::pdfPageImages(path, 72);
+    QCOMPARE(images.size(), pages->size());
+    for (const QImage& image : images)
+        QVERIFY(rightEdgeIsBlank(image, 72, 340));
 }
 
 // The grids are text and lines; the only picture is the logo, stored once
