@@ -1,6 +1,7 @@
 // A user at random on the real main window: typing and pasting anything into
 // every field, clicking every button and File item, answering every notice
-// and question, moving the start date and now and then printing to PDF.
+// and question, moving the start date and now and then printing to PDF or
+// opening the print preview.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -136,9 +137,21 @@ void SoakTest::randomUserKeepsTheWindowSound()
             driver.find<QDateEdit>("dtpStartDate")->setDate(date);
             break;
         }
-        case 5: { // printing to a PDF file now and then
+        case 5: { // printing to a PDF file or previewing the pages now and then
             if (random.bounded(10) != 0)
                 continue;
+            if (random.bounded(3) == 0) {
+                action = "print preview";
+                driver.find<QAction>("mnuPrintPreview")->trigger();
+                // The preview is closed like any other window the answerer
+                // does not know; it must have opened exactly when there were
+                // rows to show.
+                QVERIFY2(answerer.unexpected.removeAll("QPrintPreviewDialog")
+                        == (expectedRows > 0 ? 1 : 0),
+                    qPrintable(
+                        QString("step %1: preview with %2 rows").arg(step).arg(expectedRows)));
+                break;
+            }
             action = "print";
             const auto toPdf = [&](QPrinter& printer, QWidget*) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
