@@ -303,8 +303,9 @@ void WindowPrintTest::pagesShowLogoRowColoursAndGridLines()
     const QList<QRgb> column = pixelColumn(pages[0], 75 + 4, 315, pages[0].height());
     QCOMPARE(runsOf(column, QColor(128, 255, 255)), 24);
     QVERIFY(runsOf(column, QColor(192, 192, 192), 30) >= 49);
+    // Page 8 holds rows 344 to 360, nine of them even.
     QCOMPARE(
-        runsOf(pixelColumn(pages[7], 75 + 4, 315, pages[7].height()), QColor(128, 255, 255)), 8);
+        runsOf(pixelColumn(pages[7], 75 + 4, 315, pages[7].height()), QColor(128, 255, 255)), 9);
 }
 
 void WindowPrintTest::previewShowsThePagesPrintGives()
