@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -22,8 +23,10 @@ constexpr int LogoMaxDpi = 300;
 // resolution (300 dpi at most, the usual for printed artwork) that every page
 // shows again: a PDF keeps one copy of it, where drawing the SVG on every page
 // would repeat its lettering as glyph outlines, some 30 KB and 10 ms a page.
-// The logo is printed as it is, on white.
-QImage logoPicture(QSvgRenderer& svg, int printerDpi)
+// The logo is printed as it is, on white. A pixmap, not an image: the print
+// preview records each page as a picture, which keeps a pixmap by reference
+// but copies an image into every page (some 5 ms a page).
+QPixmap logoPicture(QSvgRenderer& svg, int printerDpi)
 {
     const qreal dotsPerTwip = qMin(printerDpi, LogoMaxDpi) / TwipsPerInch;
     QImage image(qCeil(PageLayout::LogoWidth * dotsPerTwip),
@@ -32,7 +35,8 @@ QImage logoPicture(QSvgRenderer& svg, int printerDpi)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
-    return image;
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPageLayout::Orientation pageOrientation(int lOrientation)
@@ -99,7 +103,7 @@ bool FlexGridPrint(
     QSvgRenderer logoSvg(QStringLiteral(":/logo.svg"));
     if (!logoSvg.isValid())
         return false;
-    const QImage logo = logoPicture(logoSvg, printer.resolution());
+    const QPixmap logo = logoPicture(logoSvg, printer.resolution());
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))

@@ -2,9 +2,9 @@
 
 #include "page_selection.h"
 
-#include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QTableView>
 
 #include <cmath>
@@ -81,13 +81,13 @@ QString SchedulePages::pageNumberText(int page, int pageCount)
     return QObject::tr("Page %1 of %2").arg(locale.toString(page + 1), locale.toString(pageCount));
 }
 
-void SchedulePages::paint(QPainter& painter, int page, const QImage& logo) const
+void SchedulePages::paint(QPainter& painter, int page, const QPixmap& logo) const
 {
     const PageBand& band = bands_.at(static_cast<std::size_t>(page));
 
-    painter.drawImage(QRectF(PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth,
-                          PageLayout::LogoHeight),
-        logo);
+    painter.drawPixmap(QRectF(PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth,
+                           PageLayout::LogoHeight),
+        logo, QRectF(logo.rect()));
 
     painter.save();
     painter.translate(PageLayout::LeftBorder, summaryTop_);

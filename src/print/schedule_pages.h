@@ -14,7 +14,7 @@
 
 #include <vector>
 
-class QImage;
+class QPixmap;
 class QPainter;
 class QTableView;
 
@@ -63,7 +63,7 @@ public:
 
     // Paints page `page` (0-based): painter's units are twips from the
     // sheet's top-left corner. logo is stretched into the logo rectangle.
-    void paint(QPainter& painter, int page, const QImage& logo) const;
+    void paint(QPainter& painter, int page, const QPixmap& logo) const;
 
     static QString pageNumberText(int page, int pageCount);
 
