@@ -2,6 +2,8 @@
 
 #include "page_selection.h"
 
+#include "schedule/locale_format.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
@@ -15,7 +17,7 @@ SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summa
     QSizeF sheet, int rightBorder, QDate printed)
     : schedule_(schedule)
     , summary_(summary)
-    , printed_(QLocale().toString(printed, QLocale::ShortFormat))
+    , printed_(QLocale().toString(printed, schedule::shortDateFormat()))
     , footerFont_(schedule.font(), schedule)
 {
     titleRows_ = qBound(0, titleRows, schedule_.rowCount());

@@ -43,7 +43,7 @@ public:
     // row, see GridPainter) are repeated at the top of every page. sheet is
     // the whole sheet in twips as it is printed (turned for landscape);
     // rightBorder is kept free at its right edge. printed is the date the
-    // footer shows.
+    // footer shows, written as the schedule writes its dates.
     SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
         QSizeF sheet, int rightBorder, QDate printed);
 

@@ -1,7 +1,7 @@
-// A user at random on the real main window: typing and pasting anything into
-// every field, clicking every button and File item, answering every notice
-// and question, moving the start date and now and then printing to PDF or
-// opening the print preview.
+// A user at random on the real main window: typing, editing and pasting
+// anything into every field, clicking every button and File item, answering
+// every notice and question, moving the start date and now and then printing
+// to PDF or opening the print preview.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -94,10 +94,12 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
-        switch (random.bounded(6)) {
+        bool userText = false; // the step edited a field's text by hand
+        switch (random.bounded(7)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
+            userText = true;
             driver.field(name)->setFocus();
             QTest::keyClicks(driver.field(name), randomKeys(random));
             if (random.bounded(4) == 0)
@@ -108,6 +110,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             const QString name = InputFields[random.bounded(InputFields.size())];
             const QString text = Pastes[random.bounded(Pastes.size())];
             action = "paste '" + text + "' into " + name;
+            userText = true;
             driver.field(name)->selectAll();
             driver.field(name)->insert(text);
             break;
@@ -128,6 +131,19 @@ void SoakTest::randomUserKeepsTheWindowSound()
                     = loan::ReadWholeNumber(driver.text("txtNumberOfPayments").toStdString()).value;
             if (command == "Clear" && answerYes)
                 expectedRows = 0;
+            break;
+        }
+        case 6: { // editing keys and the clipboard shortcuts
+            static const QList<QKeyCombination> keys { Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete,
+                Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_Backspace, Qt::CTRL | Qt::Key_A,
+                Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
+                Qt::CTRL | Qt::Key_Z, Qt::Key_Left, Qt::Key_Return };
+            const QString name = InputFields[random.bounded(InputFields.size())];
+            const QKeyCombination key = keys[random.bounded(keys.size())];
+            action = QKeySequence(key).toString() + " in " + name;
+            userText = true; // Ctrl+V and Ctrl+Z bring back what the user pasted
+            driver.field(name)->setFocus();
+            QTest::keyClick(driver.field(name), key.key(), key.keyboardModifiers());
             break;
         }
         case 4: { // the start date
@@ -172,8 +188,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         // into a field is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {
             const QString text = driver.text(AllFields[f]).toLower();
-            const bool written = text != textsBefore[f].toLower() && !action.startsWith("type")
-                && !action.startsWith("paste");
+            const bool written = text != textsBefore[f].toLower() && !userText;
             QVERIFY2(!written || !(text.contains("nan") || text.contains("inf")),
                 qPrintable(where + ": " + AllFields[f] + " shows " + text));
         }

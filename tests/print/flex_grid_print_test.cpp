@@ -4,6 +4,8 @@
 #include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
 
+#include "schedule/locale_format.h"
+
 #include <QPageSize>
 #include <QPrinter>
 #include <QScrollBar>
@@ -142,7 +144,7 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit()
     for (int page = 0; page < pages->size(); ++page) {
         QCOMPARE(pages->at(page).count(footer(page + 1, pages->size())), 1);
         QVERIFY(pages->at(page).contains(
-            QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+            QLocale().toString(QDate::currentDate(), schedule::shortDateFormat())));
         QCOMPARE(print_test::periodsOnPage(pages->at(page)).size(), rowsPerPage[page]);
     }
 }

@@ -9,20 +9,19 @@
 #include "print/print_command.h"
 #include "window_driver.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QLineEdit>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QTimer>
-
-#include <QAbstractItemModel>
-#include <QLineEdit>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
@@ -36,6 +35,7 @@ private slots:
     void previewShowsThePagesPrintGives();
     void previewNeedsASchedule();
     void printDialogOffersWhatIsHonoured();
+    void rowsAfterPayoffPrintTheFinalTotals();
 };
 
 namespace {
@@ -210,21 +210,24 @@ void WindowPrintTest::printsTheWindowsSchedule()
 void WindowPrintTest::figuresFollowTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("rate"); // typed with the locale's decimal mark
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("principal");
     QTest::addColumn<QString>("totalExtra");
     QTest::addColumn<QString>("date");
 
     QTest::newRow("English") << "en_US"
+                             << "7.5"
                              << "7.50%"
                              << "$2,000,000.00"
                              << "$120,000.00"
-                             << "M/d/yy";
+                             << "M/d/yyyy";
     QTest::newRow("German") << "de_DE"
+                            << "7,5"
                             << "7,50%"
                             << "2.000.000,00\u00a0€"
                             << "120.000,00\u00a0€"
-                            << "dd.MM.yy";
+                            << "dd.MM.yyyy";
 }
 
 // The summary's percent, the figures and the footer's date as the locale
@@ -232,6 +235,7 @@ void WindowPrintTest::figuresFollowTheLocale_data()
 void WindowPrintTest::figuresFollowTheLocale()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, rate);
     QFETCH(QString, percent);
     QFETCH(QString, principal);
     QFETCH(QString, totalExtra);
@@ -240,7 +244,7 @@ void WindowPrintTest::figuresFollowTheLocale()
     QLocale::setDefault(QLocale(locale));
     DialogAnswerer notices;
     WindowDriver driver;
-    makeSchedule(driver, "360", "7.5", "2000000", "1000");
+    makeSchedule(driver, "360", rate, "2000000", "1000");
     QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
 
     QTemporaryDir dir;
@@ -372,6 +376,56 @@ void WindowPrintTest::printDialogOffersWhatIsHonoured()
         QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage), rowChosen);
         // Whichever way the sheet is turned, the last page can be named.
         QVERIFY(lastPage >= 8 && lastPage < 360);
+    }
+}
+
+// A loan repaid by payment 4 of 12: the last printed rows still show what
+// the loan cost, in the same figures as the grid.
+void WindowPrintTest::rowsAfterPayoffPrintTheFinalTotals()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialogAnswerer notices;
+    AmortizationWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit*>("txtNumberOfPayments")->setText("12");
+    window.findChild<QLineEdit*>("txtInterestRate")->setText("5");
+    window.findChild<QLineEdit*>("txtPrincipal")->setText("1200");
+    window.findChild<QLineEdit*>("txtExtra")->setText("300");
+    window.findChild<QPushButton*>("btnSchedule")->click();
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+
+    auto* schedule = window.findChild<QTableView*>("mfgSchedule");
+    auto* summary = window.findChild<QTableView*>("mfgHeader");
+    const QAbstractItemModel& rows = *schedule->model();
+    QCOMPARE(rows.rowCount(), 12);
+    QCOMPARE(rows.index(3, 7).data().toString(), QString("$10.03")); // the payoff row
+    QCOMPARE(rows.index(3, 9).data().toString(), QString("$900.00"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("payoff.pdf");
+    const loan::Outcome outcome
+        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
+              printer.setOutputFormat(QPrinter::PdfFormat);
+              printer.setOutputFileName(path);
+              printer.setPageSize(QPageSize(QPageSize::A4));
+              return true;
+          });
+    QVERIFY(outcome.ok());
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(pages->size(), 1);
+
+    for (int row = 3; row < 12; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 10; ++column)
+            cells << rows.index(row, column).data().toString();
+        if (row > 3)
+            QCOMPARE(cells.mid(3, 7),
+                QStringList(
+                    { "$0.00", "$0.00", "$0.00", "$0.00", "$10.03", "$300.00", "$900.00" }));
+        QVERIFY2(linesBeginningWith(pages->front(), cells) == 1,
+            qPrintable(QString("row %1 as printed:\n%2").arg(row + 1).arg(pages->front())));
     }
 }
 
