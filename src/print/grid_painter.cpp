@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 
 namespace print {
@@ -219,32 +220,50 @@ void GridPainter::paintTitleRow(QPainter& painter, const QRectF& rowRect) const
 void GridPainter::paintModelRow(QPainter& painter, const QRectF& rowRect, int modelRow) const
 {
     const QAbstractItemModel& model = *view_.model();
+    using CellRoles = std::array<QModelRoleData, 5>;
+    std::vector<CellRoles> cells(columns_.size(),
+        CellRoles { QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::BackgroundRole),
+            QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::TextAlignmentRole),
+            QModelRoleData(Qt::FontRole) });
+    std::vector<QBrush> backgrounds(columns_.size());
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        model.multiData(
+            model.index(modelRow, columns_[c].logicalIndex, view_.rootIndex()), cells[c]);
+        const QVariant& background = cells[c][1].data();
+        if (background.canConvert<QBrush>())
+            backgrounds[c] = qvariant_cast<QBrush>(background);
+    }
+
+    // A row whose cells share one colour, as the schedule's rows do, is
+    // filled once; a cell in the colour already under it is not filled again.
+    // This keeps a long schedule's pages small and quick to write.
     const bool alternate = view_.alternatingRowColors() && modelRow % 2 == 1;
-    if (alternate)
-        painter.fillRect(rowRect, palette_.alternateBase());
+    QBrush ground = alternate ? palette_.alternateBase() : cellGround_;
+    const bool oneColour = !backgrounds.empty()
+        && std::all_of(backgrounds.begin(), backgrounds.end(),
+            [&](const QBrush& brush) { return brush == backgrounds.front(); });
+    if (oneColour && backgrounds.front().style() != Qt::NoBrush) {
+        ground = backgrounds.front();
+        painter.fillRect(rowRect, ground);
+    } else if (alternate) {
+        painter.fillRect(rowRect, ground);
+    }
+
     const QColor textColor = palette_.color(QPalette::Text);
     QColor penColor = textColor;
     painter.setPen(penColor);
     painter.setFont(cellText_.font.font());
 
-    for (const Column& column : columns_) {
-        const QModelIndex index = model.index(modelRow, column.logicalIndex, view_.rootIndex());
-        std::array<QModelRoleData, 5> roles { QModelRoleData(Qt::DisplayRole),
-            QModelRoleData(Qt::BackgroundRole), QModelRoleData(Qt::ForegroundRole),
-            QModelRoleData(Qt::TextAlignmentRole), QModelRoleData(Qt::FontRole) };
-        model.multiData(index, roles);
-        const QVariant& display = roles[0].data();
-        const QVariant& background = roles[1].data();
-        const QVariant& foreground = roles[2].data();
-        const QVariant& font = roles[4].data();
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const Column& column = columns_[c];
+        const QVariant& display = cells[c][0].data();
+        const QVariant& foreground = cells[c][2].data();
+        const QVariant& font = cells[c][4].data();
 
         const QRectF cell(
             rowRect.left() + column.left, rowRect.top(), column.width, rowRect.height());
-        if (background.canConvert<QBrush>()) {
-            const QBrush brush = qvariant_cast<QBrush>(background);
-            if (brush.style() != Qt::NoBrush)
-                painter.fillRect(cell, brush);
-        }
+        if (backgrounds[c].style() != Qt::NoBrush && backgrounds[c] != ground)
+            painter.fillRect(cell, backgrounds[c]);
         const QString text = display.toString();
         if (text.isEmpty())
             continue;
@@ -256,7 +275,7 @@ void GridPainter::paintModelRow(QPainter& painter, const QRectF& rowRect, int mo
             penColor = color;
             painter.setPen(penColor);
         }
-        const Qt::Alignment alignment = alignmentOf(roles[3].data(), CellAlignment);
+        const Qt::Alignment alignment = alignmentOf(cells[c][3].data(), CellAlignment);
         if (font.isValid()) {
             const TextStyle& own = cellStyle(qvariant_cast<QFont>(font));
             painter.setFont(own.font.font());
