@@ -156,6 +156,17 @@ void SoakTest::randomUserKeepsTheWindowSound()
         case 5: { // printing to a PDF file or previewing the pages now and then
             if (random.bounded(10) != 0)
                 continue;
+            // The figures typed at random seldom make a schedule; now and
+            // then the user types sound ones first, so that there are pages.
+            if (expectedRows == 0 && random.bounded(2) == 0) {
+                const QString rate = QString("6%15").arg(QLocale().decimalPoint());
+                const QStringList sound { "120", rate, "5000", "", "" };
+                for (qsizetype f = 0; f < InputFields.size(); ++f)
+                    driver.setText(InputFields[f], sound[f]);
+                driver.find<QAction>("mnuSchedule")->trigger();
+                QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+                expectedRows = 120;
+            }
             if (random.bounded(3) == 0) {
                 action = "print preview";
                 driver.find<QAction>("mnuPrintPreview")->trigger();
