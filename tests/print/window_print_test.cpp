@@ -329,17 +329,30 @@ void WindowPrintTest::previewShowsThePagesPrintGives()
     const int printedPages = print_test::pdfPageCount(path);
     QVERIFY(printedPages >= 8);
 
+    // The preview's count of pages, and what it prints when the user prints
+    // from it (to a PDF file, as its Print button does without a printer).
     int previewPages = -1;
     QString name;
+    const QString fromPreview = dir.filePath("from-preview.pdf");
     ModalLook<QPrintPreviewDialog> look([&](QPrintPreviewDialog& dialog) {
         name = dialog.objectName();
-        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
-            previewPages = pages->pageCount();
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        if (!pages)
+            return;
+        previewPages = pages->pageCount();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(fromPreview);
+        pages->print();
     });
     driver.find<QAction>("mnuPrintPreview")->trigger();
     QVERIFY(look.seen);
     QCOMPARE(name, QString(print::PreviewDialogName));
     QCOMPARE(previewPages, printedPages);
+
+    const auto printedText = print_test::pdfTextPages(path);
+    const auto previewText = print_test::pdfTextPages(fromPreview);
+    QVERIFY2(printedText && previewText, "pdftotext (poppler-utils) is needed to read the pages");
+    QCOMPARE(*previewText, *printedText);
 }
 
 void WindowPrintTest::previewNeedsASchedule()
