@@ -68,11 +68,15 @@ QSizeF sheetTwips(const QPageLayout& layout)
         std::floor(inches.width() * TwipsPerInch), std::floor(inches.height() * TwipsPerInch));
 }
 
-int rightBorderTwips(const QPrinter& printer)
+QMarginsF marginsTwips(const QPrinter& printer)
 {
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
-    return qMax(PageLayout::RightBorder, qCeil(layout.minimumMargins().right() * TwipsPerPoint));
+    const QMarginsF chosen = layout.margins();
+    const QMarginsF least = layout.minimumMargins();
+    return QMarginsF(qMax(chosen.left(), least.left()), qMax(chosen.top(), least.top()),
+               qMax(chosen.right(), least.right()), qMax(chosen.bottom(), least.bottom()))
+        * TwipsPerPoint;
 }
 
 int orientationCode(const QPrinter& printer)
@@ -92,7 +96,7 @@ bool FlexGridPrint(
     // Every page is laid out before the first is begun: a page too short for
     // one row then fails before anything reaches the printer.
     const SchedulePages pages(fgPrint, header, lRowsToRepeat, sheetTwips(printer.pageLayout()),
-        rightBorderTwips(printer), QDate::currentDate());
+        marginsTwips(printer), QDate::currentDate());
     if (!pages.isValid())
         return false;
     const std::vector<int> chosen = pagesToPrint(pages.pageCount(), printer.printRange(),

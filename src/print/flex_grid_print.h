@@ -3,6 +3,7 @@
 // The printed schedule: page after page of the logo, the loan summary, the
 // schedule's title row and the rows that fit below it.
 
+#include <QMarginsF>
 #include <QSizeF>
 
 class QPageLayout;
@@ -16,9 +17,10 @@ inline constexpr int LandscapeOrientation = 2;
 
 // The layout's whole sheet in twips, turned as it prints.
 QSizeF sheetTwips(const QPageLayout& layout);
-// The room kept free right of the tables: the printer's own margin, or
-// PageLayout::RightBorder where that is larger.
-int rightBorderTwips(const QPrinter& printer);
+// The room to keep free at each edge of the sheet, in twips: the margins the
+// user set for the printer, or the printer's own least margins where those
+// are wider.
+QMarginsF marginsTwips(const QPrinter& printer);
 // The orientation the printer is set to, as lOrientation codes it.
 int orientationCode(const QPrinter& printer);
 

@@ -31,7 +31,7 @@ PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTa
         QPageLayout layout = printer.pageLayout();
         layout.setOrientation(orientation);
         const SchedulePages pages(schedule, summary, TitleRows, sheetTwips(layout),
-            rightBorderTwips(printer), QDate::currentDate());
+            marginsTwips(printer), QDate::currentDate());
         if (pages.isValid())
             choices.pageCount = qMax(choices.pageCount, pages.pageCount());
     }

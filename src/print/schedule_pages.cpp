@@ -14,7 +14,7 @@
 namespace print {
 
 SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
-    QSizeF sheet, int rightBorder, QDate printed)
+    QSizeF sheet, const QMarginsF& margins, QDate printed)
     : schedule_(schedule)
     , summary_(summary)
     , printed_(QLocale().toString(printed, schedule::shortDateFormat()))
@@ -24,27 +24,41 @@ SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summa
     for (int row = 0; row < titleRows_; ++row)
         titleHeight_ += schedule_.rowHeight(row);
 
+    shift_ = QPointF(qMax<qreal>(0, margins.left() - PageLayout::LeftBorder),
+        qMax<qreal>(0, margins.top() - PageLayout::LogoTop));
+    const qreal rightBorder = qMax<qreal>(PageLayout::RightBorder, margins.right());
     const int printableWidth
-        = static_cast<int>(sheet.width()) - PageLayout::LeftBorder - rightBorder;
+        = static_cast<int>(sheet.width() - PageLayout::LeftBorder - shift_.x() - rightBorder);
     scheduleScale_ = fitScale(schedule_.width(), printableWidth);
+    // The logo too keeps clear of the right margin, shrunk as a whole.
+    const QPointF logoTopLeft = QPointF(PageLayout::LogoLeft, PageLayout::LogoTop) + shift_;
+    const double logoScale = fitScale(
+        PageLayout::LogoWidth, static_cast<int>(sheet.width() - rightBorder - logoTopLeft.x()));
+    logoRect_ = QRectF(
+        logoTopLeft, QSizeF(PageLayout::LogoWidth * logoScale, PageLayout::LogoHeight * logoScale));
     summaryScale_ = fitScale(summary_.width(), printableWidth);
 
     // The summary sits the schedule's title height below its usual top; a
     // summary grown by wrapped titles pushes the schedule down rather than
     // overlapping it.
-    summaryTop_ = PageLayout::SummaryTop + titleHeight_ * scheduleScale_;
+    summaryTop_ = PageLayout::SummaryTop + shift_.y() + titleHeight_ * scheduleScale_;
     qreal summaryHeight = 0;
     for (int row = 0; row < summary_.rowCount(); ++row)
         summaryHeight += summary_.rowHeight(row);
-    tableTop_ = qMax<qreal>(PageLayout::TopBorder, summaryTop_ + summaryHeight * summaryScale_);
+    tableTop_ = qMax<qreal>(
+        PageLayout::TopBorder + shift_.y(), summaryTop_ + summaryHeight * summaryScale_);
 
     // Rows are fitted at their printed height, rounded up so that a page
     // never takes more than it has room for.
     std::vector<int> heights = schedule_.rowHeights(titleRows_);
     for (int& height : heights)
         height = static_cast<int>(std::ceil(height * scheduleScale_));
+    // The footer stands in the room below the last row; a wide bottom margin
+    // takes more of that room.
     PageLimits limits;
     limits.topBorder = qCeil(tableTop_);
+    limits.bottomReserve = qMax(PageLayout::BottomReserve,
+        qCeil(margins.bottom() + PageLayout::FooterGap + footerFont_.metrics().height()));
     std::optional<std::vector<PageBand>> bands = fitPages(
         heights, qCeil(titleHeight_ * scheduleScale_), static_cast<int>(sheet.height()), limits);
     if (!bands)
@@ -73,8 +87,8 @@ qreal SchedulePages::bandHeight(const PageBand& band) const
 QRectF SchedulePages::scheduleRect(int page) const
 {
     const PageBand& band = bands_.at(static_cast<std::size_t>(page));
-    return QRectF(PageLayout::LeftBorder, tableTop_, schedule_.width() * scheduleScale_,
-        titleHeight_ * scheduleScale_ + bandHeight(band));
+    return QRectF(PageLayout::LeftBorder + shift_.x(), tableTop_,
+        schedule_.width() * scheduleScale_, titleHeight_ * scheduleScale_ + bandHeight(band));
 }
 
 QString SchedulePages::pageNumberText(int page, int pageCount)
@@ -87,18 +101,16 @@ void SchedulePages::paint(QPainter& painter, int page, const QPixmap& logo) cons
 {
     const PageBand& band = bands_.at(static_cast<std::size_t>(page));
 
-    painter.drawPixmap(QRectF(PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth,
-                           PageLayout::LogoHeight),
-        logo, QRectF(logo.rect()));
+    painter.drawPixmap(logoRect_, logo, QRectF(logo.rect()));
 
     painter.save();
-    painter.translate(PageLayout::LeftBorder, summaryTop_);
+    painter.translate(PageLayout::LeftBorder + shift_.x(), summaryTop_);
     painter.scale(summaryScale_, summaryScale_);
     summary_.paintRows(painter, QPointF(0, 0), 0, summary_.rowCount());
     painter.restore();
 
     painter.save();
-    painter.translate(PageLayout::LeftBorder, tableTop_);
+    painter.translate(PageLayout::LeftBorder + shift_.x(), tableTop_);
     painter.scale(scheduleScale_, scheduleScale_);
     if (titleRows_ > 0)
         schedule_.paintRows(painter, QPointF(0, 0), 0, titleRows_);

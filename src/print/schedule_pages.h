@@ -10,6 +10,9 @@
 #include "page_fitting.h"
 
 #include <QDate>
+#include <QMarginsF>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <vector>
@@ -33,6 +36,7 @@ struct PageLayout {
     // The least room kept free right of the tables, where the printer's own
     // margin is not larger.
     static constexpr int RightBorder = 360;
+    static constexpr int BottomReserve = 1000; // below the last row of a page
     static constexpr int FooterGap = 120; // between the last row and the footer
 };
 
@@ -41,11 +45,13 @@ public:
     // The views must outlive the pages and keep their rows and columns
     // unchanged while in use. titleRows of `schedule` (row 0 is its title
     // row, see GridPainter) are repeated at the top of every page. sheet is
-    // the whole sheet in twips as it is printed (turned for landscape);
-    // rightBorder is kept free at its right edge. printed is the date the
-    // footer shows, written as the schedule writes its dates.
+    // the whole sheet in twips as it is printed (turned for landscape).
+    // margins (twips) are the least room the printer or the user wants kept
+    // free at each edge: where one is wider than the layout's own border
+    // there, the layout moves in or shrinks to keep it. printed is the date
+    // the footer shows, written as the schedule writes its dates.
     SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
-        QSizeF sheet, int rightBorder, QDate printed);
+        QSizeF sheet, const QMarginsF& margins, QDate printed);
 
     // False when the sheet is too short to hold one row under the titles.
     bool isValid() const { return valid_; }
@@ -76,6 +82,8 @@ private:
     int titleHeight_ = 0; // twips of the grid, before scaling
     double scheduleScale_ = 1;
     double summaryScale_ = 1;
+    QPointF shift_; // of the whole layout, to keep wide margins free
+    QRectF logoRect_;
     qreal summaryTop_ = 0;
     qreal tableTop_ = 0;
     QString printed_;

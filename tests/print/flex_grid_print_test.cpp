@@ -8,6 +8,7 @@
 
 #include <QPageSize>
 #include <QPrinter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +19,16 @@ namespace {
 
 bool printToPdf(ScheduleGrids& grids, const QString& path,
     const QPageSize& pageSize = QPageSize(QPageSize::A4),
-    int orientation = print::PortraitOrientation, const QString& pageRange = {})
+    int orientation = print::PortraitOrientation, const QString& pageRange = {},
+    qreal marginsMm = 0)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(pageSize);
+    if (marginsMm > 0)
+        printer.setPageMargins(
+            QMarginsF(marginsMm, marginsMm, marginsMm, marginsMm), QPageLayout::Millimeter);
     if (!pageRange.isEmpty()) {
         printer.setPrintRange(pageRange == "current" ? QPrinter::CurrentPage : QPrinter::PageRange);
         printer.setPageRanges(QPageRanges::fromString(pageRange));
@@ -61,14 +66,25 @@ void checkEveryRowOnce(const QStringList& pages, int rows)
 }
 
 // Whether a page drawn as an image has nothing but white in the strip
-// `twips` wide along its right edge.
-bool rightEdgeIsBlank(const QImage& page, int dpi, int twips)
+// `twips` wide along each of the given edges.
+bool edgesAreBlank(const QImage& page, int dpi, int twips, Qt::Edges edges)
 {
     const int strip = twips * dpi / 1440;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = page.width() - strip; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 250)
-                return false;
+    QRegion blank;
+    if (edges & Qt::LeftEdge)
+        blank += QRect(0, 0, strip, page.height());
+    if (edges & Qt::RightEdge)
+        blank += QRect(page.width() - strip, 0, strip, page.height());
+    if (edges & Qt::TopEdge)
+        blank += QRect(0, 0, page.width(), strip);
+    if (edges & Qt::BottomEdge)
+        blank += QRect(0, page.height() - strip, page.width(), strip);
+    for (const QRect& rect : blank) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (qGray(page.pixel(x, y)) < 250)
+                    return false;
+            }
         }
     }
     return true;
@@ -88,6 +104,7 @@ private slots:
     void chosenPagesKeepTheirNumbers();
     void landscapeKeepsEveryRowAndTitle();
     void widenedColumnsStillFitThePage();
+    void marginsChosenAreKeptFree();
     void pagesAreVectorDrawing();
     void scrollsBackToTheFirstRow();
     void failureStopsPrinting_data();
@@ -275,7 +292,7 @@ void FlexGridPrintTest::widenedColumnsStillFitThePage()
     const QList<QImage> images = print_test::pdfPageImages(path, 72);
     QCOMPARE(images.size(), pages->size());
     for (const QImage& image : images)
-        QVERIFY(rightEdgeIsBlank(image, 72, 340));
+        QVERIFY(edgesAreBlank(image, 72, 340, Qt::RightEdge));
 }
 
 // The grids are text and lines; the only picture is the logo, stored once
@@ -291,6 +308,31 @@ void FlexGridPrintTest::pagesAreVectorDrawing()
     const QByteArray content = file.readAll();
     QCOMPARE(content.count("/Subtype /Image"), 1);
     QVERIFY(content.contains("/FontFile")); // the text is set in an embedded font
+}
+
+// Margins wider than the layout's own borders, set in the dialog's page
+// setup: the pages move in and shrink to keep them free, and lose nothing.
+void FlexGridPrintTest::marginsChosenAreKeptFree()
+{
+    ScheduleGrids grids(360);
+    const QString path = dir_.filePath("margins.pdf");
+    QVERIFY(printToPdf(
+        grids, path, QPageSize(QPageSize::A4), print::PortraitOrientation, QString(), 30));
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    checkEveryRowOnce(*pages, 360);
+    const QList<QImage> images = print_test::pdfPageImages(path, 36);
+    QCOMPARE(images.size(), pages->size());
+    const int margin = 30 * 1440 / 25.4 - 60; // 30 mm, a pixel in from the drawn edge
+    for (int page = 0; page < images.size(); ++page) {
+        for (const Qt::Edge edge : { Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge }) {
+            QVERIFY2(edgesAreBlank(images[page], 36, margin, edge),
+                qPrintable(QString("page %1, edge %2").arg(page + 1).arg(int(edge))));
+        }
+    }
+    // Without margins the logo would sit 750 twips from the top.
+    QVERIFY(!edgesAreBlank(images.first(), 36, margin + 300, Qt::TopEdge));
 }
 
 void FlexGridPrintTest::scrollsBackToTheFirstRow()
