@@ -23,17 +23,21 @@ bool hasRows(const QTableView& schedule)
 }
 
 // The choices for the printer as it stands. The dialog may turn the sheet,
-// so the page range reaches as far as the longer of the two layouts.
+// so the page range may reach as far as the longer of the two layouts.
 PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTableView& summary)
 {
     PrintChoices choices;
+    const QPageLayout::Orientation current = printer.pageLayout().orientation();
     for (const auto orientation : { QPageLayout::Portrait, QPageLayout::Landscape }) {
         QPageLayout layout = printer.pageLayout();
         layout.setOrientation(orientation);
         const SchedulePages pages(schedule, summary, TitleRows, sheetTwips(layout),
             marginsTwips(printer), QDate::currentDate());
-        if (pages.isValid())
-            choices.pageCount = qMax(choices.pageCount, pages.pageCount());
+        if (!pages.isValid())
+            continue;
+        choices.lastPage = qMax(choices.lastPage, pages.pageCount());
+        if (orientation == current)
+            choices.pageCount = pages.pageCount();
     }
     choices.currentPage = schedule.currentIndex().isValid();
     return choices;
@@ -43,6 +47,10 @@ PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTa
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& choices)
 {
+    // "Pages from 1 to" the last page, until the user narrows it. The range
+    // is read only when the user picks it.
+    if (choices.pageCount > 0 && printer.printRange() == QPrinter::AllPages)
+        printer.setFromTo(1, choices.pageCount);
     QPrintDialog dialog(&printer, parent);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
         | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies
@@ -50,8 +58,8 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& cho
     if (choices.currentPage)
         options |= QAbstractPrintDialog::PrintCurrentPage;
     dialog.setOptions(options);
-    if (choices.pageCount > 0)
-        dialog.setMinMax(1, choices.pageCount);
+    if (choices.lastPage > 0)
+        dialog.setMinMax(1, qMax(choices.lastPage, choices.pageCount));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,7 +16,8 @@ namespace print {
 
 // What the print dialog offers beyond the printer's own settings.
 struct PrintChoices {
-    int pageCount = 0; // the highest page number the range may name; 0: no limit
+    int pageCount = 0; // pages as the printer stands, the range's first end
+    int lastPage = 0; // the highest page number the range may name; 0: no limit
     bool currentPage = false; // whether "Current Page" is offered
 };
 

@@ -377,9 +377,11 @@ void WindowPrintTest::printDialogOffersWhatIsHonoured()
             schedule->setCurrentIndex(schedule->model()->index(100, 0));
         QAbstractPrintDialog::PrintDialogOptions options;
         int lastPage = 0;
+        std::pair<int, int> range;
         ModalLook<QPrintDialog> look([&](QPrintDialog& dialog) {
             options = dialog.options();
             lastPage = dialog.maxPage();
+            range = { dialog.printer()->fromPage(), dialog.printer()->toPage() };
         });
         driver.button("btnPrint")->click();
         QVERIFY(look.seen);
@@ -387,7 +389,9 @@ void WindowPrintTest::printDialogOffersWhatIsHonoured()
         QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
         QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage), rowChosen);
-        // Whichever way the sheet is turned, the last page can be named.
+        // The range offered is the whole schedule, 8 pages upright; whichever
+        // way the sheet is turned, its last page can be named.
+        QCOMPARE(range, std::make_pair(1, 8));
         QVERIFY(lastPage >= 8 && lastPage < 360);
     }
 }
