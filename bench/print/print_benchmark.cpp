@@ -17,6 +17,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +41,7 @@ struct WindowSchedule {
     AmortizationWindow window;
     QTableView* schedule;
     QTableView* summary;
+    QSvgRenderer* logo;
 
     WindowSchedule()
     {
@@ -49,6 +52,7 @@ struct WindowSchedule {
         window.findChild<QPushButton*>("btnSchedule")->click();
         schedule = window.findChild<QTableView*>("mfgSchedule");
         summary = window.findChild<QTableView*>("mfgHeader");
+        logo = window.findChild<QSvgWidget*>("picLogo")->renderer();
     }
 };
 
@@ -72,6 +76,7 @@ void PrintBenchmark::print1200RowsToPdf()
         real = std::make_unique<WindowSchedule>();
     QTableView& schedule = window ? *real->schedule : grids.schedule;
     QTableView& summary = window ? *real->summary : grids.summary;
+    QSvgRenderer& logo = window ? *real->logo : grids.logo;
     QCOMPARE(schedule.model()->rowCount(), 1200);
     const QString path = dir.filePath("schedule.pdf");
 
@@ -81,7 +86,7 @@ void PrintBenchmark::print1200RowsToPdf()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        QVERIFY(print::FlexGridPrint(printer, schedule, summary, print::PortraitOrientation, 1));
+        QVERIFY(print::FlexGridPrint(printer, schedule, summary, logo, QPageLayout::Portrait, 1));
     }
 
     const qint64 bytes = QFileInfo(path).size();
@@ -109,7 +114,8 @@ void PrintBenchmark::previewFirstPage()
             preview->grab(); // draws the page in view
             dialog->reject();
         });
-        QVERIFY(print::previewSchedule(&real.window, *real.schedule, *real.summary).ok());
+        QCOMPARE(print::previewSchedule(&real.window, *real.schedule, *real.summary, *real.logo),
+            print::PrintOutcome::Cancelled);
     }
     QVERIFY(pages >= 25);
     qInfo("preview of %d pages", pages);

@@ -39,11 +39,6 @@ QPixmap logoPicture(QSvgRenderer& svg, int printerDpi)
     return QPixmap::fromImage(std::move(image));
 }
 
-QPageLayout::Orientation pageOrientation(int lOrientation)
-{
-    return lOrientation == LandscapeOrientation ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
 // Gives up on a document already begun. Printers that cannot abort still get
 // the document ended, so that the painter is released.
 bool abandon(QPrinter& printer, QPainter& painter)
@@ -79,23 +74,17 @@ QMarginsF marginsTwips(const QPrinter& printer)
         * TwipsPerPoint;
 }
 
-int orientationCode(const QPrinter& printer)
-{
-    return printer.pageLayout().orientation() == QPageLayout::Landscape ? LandscapeOrientation
-                                                                        : PortraitOrientation;
-}
-
-bool FlexGridPrint(
-    QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation, int lRowsToRepeat)
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
+    QPageLayout::Orientation orientation, int titleRows)
 {
     fgPrint.scrollToTop();
 
     printer.setFullPage(true);
-    printer.setPageOrientation(pageOrientation(lOrientation));
+    printer.setPageOrientation(orientation);
 
     // Every page is laid out before the first is begun: a page too short for
     // one row then fails before anything reaches the printer.
-    const SchedulePages pages(fgPrint, header, lRowsToRepeat, sheetTwips(printer.pageLayout()),
+    const SchedulePages pages(fgPrint, header, titleRows, sheetTwips(printer.pageLayout()),
         marginsTwips(printer), QDate::currentDate());
     if (!pages.isValid())
         return false;
@@ -104,10 +93,9 @@ bool FlexGridPrint(
     if (chosen.empty())
         return true;
 
-    QSvgRenderer logoSvg(QStringLiteral(":/logo.svg"));
-    if (!logoSvg.isValid())
+    if (!logo.isValid())
         return false;
-    const QPixmap logo = logoPicture(logoSvg, printer.resolution());
+    const QPixmap logoPixmap = logoPicture(logo, printer.resolution());
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
@@ -119,7 +107,7 @@ bool FlexGridPrint(
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         if (i > 0 && !printer.newPage())
             return abandon(printer, painter);
-        pages.paint(painter, chosen[i], logo);
+        pages.paint(painter, chosen[i], logoPixmap);
         if (printerFailed(printer))
             return abandon(printer, painter);
     }

@@ -4,16 +4,14 @@
 // schedule's title row and the rows that fit below it.
 
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QSizeF>
 
-class QPageLayout;
 class QPrinter;
+class QSvgRenderer;
 class QTableView;
 
 namespace print {
-
-inline constexpr int PortraitOrientation = 1;
-inline constexpr int LandscapeOrientation = 2;
 
 // The layout's whole sheet in twips, turned as it prints.
 QSizeF sheetTwips(const QPageLayout& layout);
@@ -21,13 +19,11 @@ QSizeF sheetTwips(const QPageLayout& layout);
 // user set for the printer, or the printer's own least margins where those
 // are wider.
 QMarginsF marginsTwips(const QPrinter& printer);
-// The orientation the printer is set to, as lOrientation codes it.
-int orientationCode(const QPrinter& printer);
 
-// Prints fgPrint to the printer, lRowsToRepeat title rows repeated at the top
-// of every page (row 0 is the view's title row, see GridPainter), under the
-// logo and the summary grid `header`, with "Page n of m" and the date below
-// the last row. The pages are laid out on the whole sheet, not just its
+// Prints fgPrint to the printer, titleRows title rows repeated at the top of
+// every page (row 0 is the view's title row, see GridPainter), under `logo`
+// and the summary grid `header`, with "Page n of m" and the date below the
+// last row. The pages are laid out on the whole sheet, not just its
 // printable area, and cut only between rows; the last page ends with the last
 // row. Of these pages, those the printer's print range asks for are printed,
 // numbered as in the whole document; the current page is the one holding
@@ -36,7 +32,7 @@ int orientationCode(const QPrinter& printer);
 // holds no page, and nothing is printed); false when the printer could not be
 // opened, painting failed or the page is too short for a single row under the
 // titles, in which case the document is aborted.
-bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
-    int lRowsToRepeat);
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
+    QPageLayout::Orientation orientation, int titleRows);
 
 } // namespace print

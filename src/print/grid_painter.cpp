@@ -1,5 +1,7 @@
 #include "grid_painter.h"
 
+#include "screen/twips.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -14,13 +16,13 @@ namespace print {
 
 namespace {
 
-constexpr qreal TwipsPerPixel = 15; // one screen pixel at 96 dpi
+constexpr qreal PixelTwips = TwipsPerPixel; // one screen pixel, the grid lines' width
 const QColor GridLineColor(192, 192, 192);
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 int toTwips(int pixels)
 {
-    return static_cast<int>(pixels * TwipsPerPixel);
+    return pixelsToTwips(pixels);
 }
 
 // The header's height as the view lays it out, also for a view never shown.
@@ -81,8 +83,8 @@ GridPainter::GridPainter(const QTableView& view)
 // a figure far down the schedule may be the widest.
 void GridPainter::fitColumnsToCells()
 {
-    const qreal cellPadding = 2 * cellText_.margin + TwipsPerPixel;
-    const qreal titlePadding = 2 * titleText_.margin + TwipsPerPixel;
+    const qreal cellPadding = 2 * cellText_.margin + PixelTwips;
+    const qreal titlePadding = 2 * titleText_.margin + PixelTwips;
     std::vector<qreal> widest(columns_.size(), 0);
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         for (const QString& word : columns_[c].title.split(u' ', Qt::SkipEmptyParts))
@@ -124,7 +126,7 @@ void GridPainter::fitColumnsToCells()
 // title row is as tall as the title of the most lines.
 void GridPainter::wrapTitles()
 {
-    const qreal titlePadding = 2 * titleText_.margin + TwipsPerPixel;
+    const qreal titlePadding = 2 * titleText_.margin + PixelTwips;
     int mostLines = 1;
     for (Column& column : columns_) {
         const qreal room = column.width - titlePadding;
@@ -306,7 +308,7 @@ void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString
 {
     // The grid line takes the cell's last pixel on the right and at the bottom.
     const QRectF area(cell.left() + style.margin, cell.top(),
-        cell.width() - 2 * style.margin - TwipsPerPixel, cell.height() - TwipsPerPixel);
+        cell.width() - 2 * style.margin - PixelTwips, cell.height() - PixelTwips);
     if (area.width() <= 0 || area.height() <= 0 || lines.isEmpty())
         return;
 
@@ -336,7 +338,7 @@ void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString
 void GridPainter::paintGridLines(
     QPainter& painter, const QPointF& topLeft, int firstRow, int rowCount) const
 {
-    constexpr qreal half = TwipsPerPixel / 2;
+    constexpr qreal half = PixelTwips / 2;
     qreal bandHeight = 0;
     QList<QLineF> lines;
     lines.reserve(rowCount + static_cast<int>(columns_.size()) + 2);
@@ -355,7 +357,7 @@ void GridPainter::paintGridLines(
         lines.append(QLineF(x, topLeft.y(), x, topLeft.y() + bandHeight));
     }
 
-    painter.setPen(QPen(GridLineColor, TwipsPerPixel, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(GridLineColor, PixelTwips, Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(lines);
 }
 

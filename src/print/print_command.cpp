@@ -63,11 +63,11 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& cho
     return dialog.exec() == QDialog::Accepted;
 }
 
-loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
+PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
 {
     if (!hasRows(schedule))
-        return loan::fail(loan::Notice::NoScheduleToPrint);
+        return PrintOutcome::NoSchedule;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(DocumentName);
@@ -75,18 +75,20 @@ loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& s
         ? askForPrinter(printer, parent)
         : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary));
     if (!chosen)
-        return {};
+        return PrintOutcome::Cancelled;
 
     // The orientation chosen in the dialog is the one printed.
-    if (!FlexGridPrint(printer, schedule, summary, orientationCode(printer), TitleRows))
-        return loan::fail(loan::Notice::PrintFailed);
-    return {};
+    if (!FlexGridPrint(
+            printer, schedule, summary, logo, printer.pageLayout().orientation(), TitleRows))
+        return PrintOutcome::Failed;
+    return PrintOutcome::Printed;
 }
 
-loan::Outcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary)
+PrintOutcome previewSchedule(
+    QWidget* parent, QTableView& schedule, QTableView& summary, QSvgRenderer& logo)
 {
     if (!hasRows(schedule))
-        return loan::fail(loan::Notice::NoScheduleToPrint);
+        return PrintOutcome::NoSchedule;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(DocumentName);
@@ -96,12 +98,14 @@ loan::Outcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView&
     // prints; only the last drawing's failure is worth a notice.
     bool failed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        failed = !FlexGridPrint(*target, schedule, summary, orientationCode(*target), TitleRows);
+        failed = !FlexGridPrint(
+            *target, schedule, summary, logo, target->pageLayout().orientation(), TitleRows);
     });
-    dialog.exec();
+    // The preview closes itself, accepted, once the user has printed from it.
+    const bool printed = dialog.exec() == QDialog::Accepted;
     if (failed)
-        return loan::fail(loan::Notice::PrintFailed);
-    return {};
+        return PrintOutcome::Failed;
+    return printed ? PrintOutcome::Printed : PrintOutcome::Cancelled;
 }
 
 } // namespace print

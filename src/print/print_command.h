@@ -4,11 +4,10 @@
 // then asks for a printer or shows the pages, and prints the schedule under
 // the loan summary.
 
-#include "loan/notice.h"
-
 #include <functional>
 
 class QPrinter;
+class QSvgRenderer;
 class QTableView;
 class QWidget;
 
@@ -23,27 +22,35 @@ struct PrintChoices {
 
 // The standard print dialog over printer, offering only what printing
 // honours: the printer, print to file, copies and collation (which the
-// printer does), the page size and orientation, a page range and, where
-// choices says so, the current page; never a selection. False when the user
-// cancels it or it cannot be shown.
+// printer does), the page size, orientation and margins, a page range and,
+// where choices says so, the current page; never a selection. False when the
+// user cancels it or it cannot be shown.
 bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& choices = {});
 
-// NoScheduleToPrint when the schedule has no rows (no dialog is shown then);
-// success, silently, when the user cancels the dialog, in which case nothing
-// is printed and the schedule is not scrolled; PrintFailed when printing
-// failed part-way. Without askForPrinter the print dialog is shown, its page
-// range up to the schedule's page count and its current page the page of
-// the schedule's current row.
-loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {});
+enum class PrintOutcome {
+    Printed,
+    Cancelled, // the user cancelled the dialog or closed the preview: nothing printed
+    NoSchedule, // the schedule has no rows; no dialog was shown
+    Failed, // printing failed part-way and the document was abandoned
+};
+
+// Prints the schedule under the loan summary and the logo, with the
+// schedule's title row on every page, in the orientation chosen in the
+// dialog. Without askForPrinter the print dialog is shown, its page range
+// up to the schedule's page count and its current page the page of the
+// schedule's current row. When the user cancels the dialog nothing is
+// printed and the schedule is not scrolled.
+PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {});
 
 // The objectName of the Print Preview window.
 inline constexpr const char* PreviewDialogName = "dlgPrintPreview";
 
 // Shows the pages that Print gives in a modal print preview, from which the
-// user may print them. NoScheduleToPrint when the schedule has no rows (no
-// preview then); PrintFailed when the last drawing of the pages, for the
-// preview or for the printer, failed.
-loan::Outcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary);
+// user may print them: Printed when the user did, Cancelled when the preview
+// was closed, Failed when the last drawing of the pages, for the preview or
+// for the printer, failed, NoSchedule (and no preview) without rows.
+PrintOutcome previewSchedule(
+    QWidget* parent, QTableView& schedule, QTableView& summary, QSvgRenderer& logo);
 
 } // namespace print

@@ -2,7 +2,7 @@
 
 #include "page_selection.h"
 
-#include "schedule/locale_format.h"
+#include "models/locale_format.h"
 
 #include <QLocale>
 #include <QPainter>

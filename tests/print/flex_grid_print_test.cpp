@@ -3,9 +3,11 @@
 
 #include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
+#include "screen/twips.h"
 
-#include "schedule/locale_format.h"
+#include "models/locale_format.h"
 
+#include <QHeaderView>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegion>
@@ -19,7 +21,7 @@ namespace {
 
 bool printToPdf(ScheduleGrids& grids, const QString& path,
     const QPageSize& pageSize = QPageSize(QPageSize::A4),
-    int orientation = print::PortraitOrientation, const QString& pageRange = {},
+    QPageLayout::Orientation orientation = QPageLayout::Portrait, const QString& pageRange = {},
     qreal marginsMm = 0)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -33,7 +35,7 @@ bool printToPdf(ScheduleGrids& grids, const QString& path,
         printer.setPrintRange(pageRange == "current" ? QPrinter::CurrentPage : QPrinter::PageRange);
         printer.setPageRanges(QPageRanges::fromString(pageRange));
     }
-    return print::FlexGridPrint(printer, grids.schedule, grids.summary, orientation, 1);
+    return print::FlexGridPrint(printer, grids.schedule, grids.summary, grids.logo, orientation, 1);
 }
 
 QString footer(int page, int pageCount)
@@ -116,17 +118,21 @@ private:
 
 void FlexGridPrintTest::gridRowsAreTwipsOfTheScreen()
 {
-    // The fixture sets the grids up as the window does; the A4 page counts
-    // below depend on rows being 240 twips, and the title row, grown by a
-    // second line of wrapped titles, staying under 700.
+    // The fixture sets the grids up as the window does, its columns wide
+    // enough for their titles; the A4 page counts below depend on the rows
+    // and the title row being 240 twips.
     ScheduleGrids grids(3);
     const print::GridPainter painter(grids.schedule);
     QCOMPARE(painter.rowCount(), 4);
     QCOMPARE(painter.titleRowCount(), 1);
-    QVERIFY(painter.rowHeight(0) > 240 && painter.rowHeight(0) < 700);
+    QCOMPARE(painter.rowHeight(0), 240);
     QCOMPARE(painter.rowHeight(1), 240);
     QCOMPARE(painter.rowHeight(3), 240);
-    QCOMPARE(painter.width(), 10650); // every figure fits the screen's widths
+    // Each screen pixel of the columns is 15 twips; the columns are at least
+    // their designed widths (10650 twips in all) and wider where a title or a
+    // figure needs it.
+    QCOMPARE(painter.width(), pixelsToTwips(grids.schedule.horizontalHeader()->length()));
+    QVERIFY(painter.width() >= 10650);
 }
 
 void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
@@ -175,6 +181,14 @@ void FlexGridPrintTest::titlesAndFiguresPrintWhole()
         grids.scheduleModel.item(row, 3)->setText("$1,998,886.00");
         grids.scheduleModel.item(row, 9)->setText("$120,000.00");
     }
+    // The user has narrowed every column to its designed width, too narrow
+    // for some titles and for these figures.
+    const auto narrow = [](QTableView& grid, std::span<const schedule::GridColumn> columns) {
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+            grid.setColumnWidth(c, twipsToPixels(columns[c].widthTwips));
+    };
+    narrow(grids.schedule, schedule::ScheduleColumns);
+    narrow(grids.summary, schedule::SummaryColumns);
     const QString path = dir_.filePath("whole.pdf");
     QVERIFY(printToPdf(grids, path));
 
@@ -189,13 +203,14 @@ void FlexGridPrintTest::titlesAndFiguresPrintWhole()
         "(?<=\\s)\\$120,000\\.00(?=\\s|$)", QRegularExpression::MultilineOption);
     for (int page = 0; page < 8; ++page) {
         const QString text = drawn->at(page).simplified();
-        for (const QString& whole :
+        for (const char* title :
             { "Number of Payments", "Total Principal", "Applied Interest", "Payments Saved" }) {
+            const QString whole = QString::fromLatin1(title);
             QVERIFY2(text.contains(whole),
                 qPrintable(QString("page %1 lacks %2: %3").arg(page + 1).arg(whole, text)));
         }
         QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
-        // Too long for their columns on screen, these two wrap within them.
+        // Too long for their narrowed columns, these two wrap within them.
         QVERIFY(drawn->at(page).contains("Number of\nPayments"));
         QVERIFY(drawn->at(page).contains("Total\nPrincipal"));
 
@@ -234,7 +249,7 @@ void FlexGridPrintTest::chosenPagesKeepTheirNumbers()
     if (currentRow >= 0)
         grids.schedule.setCurrentIndex(grids.scheduleModel.index(currentRow, 0));
     const QString path = dir_.filePath(QString("range-%1.pdf").arg(QTest::currentDataTag()));
-    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), print::PortraitOrientation, range));
+    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), QPageLayout::Portrait, range));
     if (pageNumbers.isEmpty()) {
         QVERIFY(!QFile::exists(path));
         return;
@@ -258,7 +273,7 @@ void FlexGridPrintTest::landscapeKeepsEveryRowAndTitle()
 {
     ScheduleGrids grids(360);
     const QString path = dir_.filePath("landscape.pdf");
-    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), print::LandscapeOrientation));
+    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), QPageLayout::Landscape));
 
     const auto pages = print_test::pdfTextPages(path);
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
@@ -286,8 +301,10 @@ void FlexGridPrintTest::widenedColumnsStillFitThePage()
     checkEveryRowOnce(*pages, 100);
     const QStringList titles = pages->first().split('\n').filter(QRegularExpression("^\\s*#"));
     QCOMPARE(titles.size(), 1);
-    // Far more room between "Payment" and "Applied" than between any other titles.
-    QVERIFY(titles.first().contains(QRegularExpression("Payment {20,}Applied")));
+    // The widened column's title stands centred in far more room than any other.
+    QVERIFY2(titles.first().contains(
+                 QRegularExpression("Payment {15,}Applied Principal {15,}Applied Interest")),
+        qPrintable(titles.first()));
 
     const QList<QImage> images = print_test::pdfPageImages(path, 72);
     QCOMPARE(images.size(), pages->size());
@@ -316,8 +333,8 @@ void FlexGridPrintTest::marginsChosenAreKeptFree()
 {
     ScheduleGrids grids(360);
     const QString path = dir_.filePath("margins.pdf");
-    QVERIFY(printToPdf(
-        grids, path, QPageSize(QPageSize::A4), print::PortraitOrientation, QString(), 30));
+    QVERIFY(
+        printToPdf(grids, path, QPageSize(QPageSize::A4), QPageLayout::Portrait, QString(), 30));
 
     const auto pages = print_test::pdfTextPages(path);
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");

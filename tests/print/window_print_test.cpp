@@ -18,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,15 +66,15 @@ void makeSchedule(WindowDriver& driver, const QString& payments, const QString& 
 // Prints the window's schedule to an A4 PDF file, as if chosen in the dialog.
 bool printToPdf(WindowDriver& driver, const QString& path)
 {
-    const loan::Outcome outcome
-        = print::printSchedule(&driver.window, *driver.find<QTableView>("mfgSchedule"),
-            *driver.find<QTableView>("mfgHeader"), [&path](QPrinter& printer, QWidget*) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(path);
-                printer.setPageSize(QPageSize(QPageSize::A4));
-                return true;
-            });
-    return outcome.ok();
+    const print::PrintOutcome outcome = print::printSchedule(&driver.window,
+        *driver.find<QTableView>("mfgSchedule"), *driver.find<QTableView>("mfgHeader"),
+        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    return outcome == print::PrintOutcome::Printed;
 }
 
 // Runs `look` on the first modal dialog of type Dialog that opens, then
@@ -162,14 +163,16 @@ void WindowPrintTest::printsTheWindowsSchedule()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(path);
-              printer.setPageSize(QPageSize(QPageSize::A4));
-              return true;
-          });
-    QVERIFY(outcome.ok());
+    auto* logo = window.findChild<QSvgWidget*>("picLogo");
+    QVERIFY(logo);
+    const print::PrintOutcome outcome = print::printSchedule(
+        &window, *schedule, *summary, *logo->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    QCOMPARE(outcome, print::PrintOutcome::Printed);
     QCOMPARE(schedule->rowAt(0), 0);
     QCOMPARE(print_test::pdfPageCount(path), 8);
 
@@ -318,14 +321,14 @@ void WindowPrintTest::previewShowsThePagesPrintGives()
     makeSchedule(driver, "360", "7.5", "100000");
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const loan::Outcome printed
-        = print::printSchedule(&driver.window, *driver.find<QTableView>("mfgSchedule"),
-            *driver.find<QTableView>("mfgHeader"), [&path](QPrinter& printer, QWidget*) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(path);
-                return true;
-            });
-    QVERIFY(printed.ok());
+    const print::PrintOutcome printed = print::printSchedule(&driver.window,
+        *driver.find<QTableView>("mfgSchedule"), *driver.find<QTableView>("mfgHeader"),
+        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+    QCOMPARE(printed, print::PrintOutcome::Printed);
     const int printedPages = print_test::pdfPageCount(path);
     QVERIFY(printedPages >= 8);
 
@@ -421,14 +424,16 @@ void WindowPrintTest::rowsAfterPayoffPrintTheFinalTotals()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("payoff.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(path);
-              printer.setPageSize(QPageSize(QPageSize::A4));
-              return true;
-          });
-    QVERIFY(outcome.ok());
+    auto* logo = window.findChild<QSvgWidget*>("picLogo");
+    QVERIFY(logo);
+    const print::PrintOutcome outcome = print::printSchedule(
+        &window, *schedule, *summary, *logo->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    QCOMPARE(outcome, print::PrintOutcome::Printed);
     const auto pages = print_test::pdfTextPages(path);
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
     QCOMPARE(pages->size(), 1);
