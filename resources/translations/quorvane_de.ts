@@ -146,6 +146,10 @@
         <source>Are you sure you want to clear all fields?</source>
         <translation>Möchten Sie wirklich alle Felder leeren?</translation>
     </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -326,6 +330,13 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>The schedule could not be printed.</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
