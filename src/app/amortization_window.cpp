@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace {
@@ -116,12 +117,15 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createControls();
     createGrids();
     createMenus();
+    createViewMenu();
+    createStatusBar();
     setTabOrder();
     createEngine();
 
     // The controls keep their places whatever the window's size.
     const QSize client(twipsToPixels(11655), twipsToPixels(6855));
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(client.width(),
+        client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     txtNumberOfPayments->setFocus();
@@ -361,7 +365,8 @@ void AmortizationWindow::btnBalloon_Click()
 
 void AmortizationWindow::btnPrint_Click()
 {
-    showOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader));
+    showOutcome(print::printSchedule(
+        this, *mfgSchedule, *mfgHeader, print::showPrintDialog, lblPayoff->text()));
 }
 
 void AmortizationWindow::btnClear_Click()

@@ -21,7 +21,13 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+namespace overview {
+class OverviewWindow;
+}
+
 namespace schedule {
+struct LoanOverview;
+struct ScheduleResult;
 class AmortizationEngine;
 class ScheduleModel;
 class SummaryModel;
@@ -52,6 +58,7 @@ public slots:
     void mnuIndex_Click();
     void mnuQuorvane_Click();
     void mnuAbout_Click();
+    void mnuOverview_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +72,9 @@ private:
     void clearSchedule();
     void createMenus();
     void setTabOrder();
+    void createViewMenu();
+    void createStatusBar();
+    void showLoanOverview(const schedule::ScheduleResult* result);
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);
@@ -75,6 +85,9 @@ private:
     std::unique_ptr<schedule::AmortizationEngine> engine_;
     schedule::ScheduleModel* scheduleModel_ = nullptr;
     schedule::SummaryModel* summaryModel_ = nullptr;
+    // The latest schedule at a glance; null before the first and after Clear.
+    std::unique_ptr<schedule::LoanOverview> overview_;
+    overview::OverviewWindow* frmOverview = nullptr;
 
     NumericField* txtNumberOfPayments = nullptr;
     NumericField* txtInterestRate = nullptr;
@@ -100,4 +113,5 @@ private:
     QTableView* mfgSchedule = nullptr;
     QTableView* mfgHeader = nullptr;
     QLabel* picLogo = nullptr;
+    QLabel* lblPayoff = nullptr;
 };

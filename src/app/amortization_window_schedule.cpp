@@ -43,6 +43,7 @@ void AmortizationWindow::createGrids()
 void AmortizationWindow::clearSchedule()
 {
     scheduleModel_->clear();
+    showLoanOverview(nullptr);
 }
 
 void AmortizationWindow::btnSchedule_Click()
@@ -67,5 +68,6 @@ void AmortizationWindow::btnSchedule_Click()
     txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
     summaryModel_->setSummary(result.summary);
+    showLoanOverview(&result);
     scheduleModel_->setRows(std::move(result.rows));
 }

@@ -2,6 +2,7 @@
 
 #include "grid_painter.h"
 #include "page_fitting.h"
+#include "print_font.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -49,6 +50,25 @@ bool abandon(QPrinter& printer, QPainter& painter)
     return false;
 }
 
+// The line under the summary grid fills the gap down to the schedule's
+// titles, wrapped at the grid's width; it never reaches the rows, so the
+// page fitting stays as it is.
+void paintSummaryLine(
+    QPainter& painter, const QFont& font, const QString& line, qreal top, int width)
+{
+    constexpr qreal Gap = 40;
+    const qreal bottom = PageLayout::TopBorder - Gap;
+    const qreal y = top + Gap;
+    if (bottom <= y)
+        return;
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(PageLayout::LeftBorder, y, width, bottom - y),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+    painter.restore();
+}
+
 bool printerFailed(const QPrinter& printer)
 {
     return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
@@ -56,8 +76,8 @@ bool printerFailed(const QPrinter& printer)
 
 } // namespace
 
-bool FlexGridPrint(
-    QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation, int lRowsToRepeat)
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
+    int lRowsToRepeat, const QString& summaryLine)
 {
     fgPrint.scrollToTop();
 
@@ -89,6 +109,11 @@ bool FlexGridPrint(
     const QRectF logoRect(
         PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth, PageLayout::LogoHeight);
 
+    int summaryHeight = 0;
+    for (int row = 0; row < summary.rowCount(); ++row)
+        summaryHeight += summary.rowHeight(row);
+    const PrintFont lineFont(header.font(), header);
+
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
         return abandon(printer, painter);
@@ -111,6 +136,9 @@ bool FlexGridPrint(
             QRectF(summaryTopLeft, QSizeF(summary.width(), titleHeight + band.height)));
         summary.paintRows(painter, summaryTopLeft, 0, summary.rowCount());
         painter.restore();
+        if (!summaryLine.isEmpty())
+            paintSummaryLine(painter, lineFont.font(), summaryLine,
+                summaryTopLeft.y() + summaryHeight, summary.width());
 
         if (titleRows > 0)
             grid.paintRows(

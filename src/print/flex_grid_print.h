@@ -4,6 +4,7 @@
 // schedule's title row and the rows that fit below it.
 
 class QPrinter;
+class QString;
 class QTableView;
 
 namespace print {
@@ -28,10 +29,12 @@ inline constexpr int LandscapeOrientation = 2;
 // logo and the summary grid `header`. The pages are laid out on the whole
 // sheet, not just its printable area, and cut only between rows; the last
 // page ends with the last row. fgPrint is first scrolled back to its first
-// row. Returns true when the document was ended normally; false when the
-// printer could not be opened, painting failed or the page is too short for a
-// single row under the titles, in which case the document is aborted.
+// row. A summaryLine (the loan's payoff facts) is printed under the summary
+// grid on every page, in the space above the titles. Returns true when the
+// document was ended normally; false when the printer could not be opened,
+// painting failed or the page is too short for a single row under the
+// titles, in which case the document is aborted.
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
-    int lRowsToRepeat);
+    int lRowsToRepeat, const QString& summaryLine = {});
 
 } // namespace print

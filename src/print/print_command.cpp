@@ -16,7 +16,7 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent)
 }
 
 loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
+    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter, const QString& summaryLine)
 {
     const QAbstractItemModel* model = schedule.model();
     if (!model || model->rowCount(schedule.rootIndex()) == 0)
@@ -27,7 +27,7 @@ loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& s
     if (!askForPrinter(printer, parent))
         return {};
 
-    if (!FlexGridPrint(printer, schedule, summary, PortraitOrientation, 1))
+    if (!FlexGridPrint(printer, schedule, summary, PortraitOrientation, 1, summaryLine))
         return loan::fail(loan::Notice::PrintFailed);
     return {};
 }

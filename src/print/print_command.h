@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPrinter;
+class QString;
 class QTableView;
 class QWidget;
 
@@ -20,8 +21,9 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent);
 // NoScheduleToPrint when the schedule has no rows (no dialog is shown then);
 // success, silently, when the user cancels the dialog, in which case nothing
 // is printed and the schedule is not scrolled; PrintFailed when printing
-// failed part-way.
+// failed part-way. summaryLine is printed under the summary on every page.
 loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = showPrintDialog);
+    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = showPrintDialog,
+    const QString& summaryLine = {});
 
 } // namespace print

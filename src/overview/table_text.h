@@ -1,0 +1,16 @@
+#pragma once
+
+// A grid's cells as tab-separated text, for the clipboard: the selected
+// cells' rectangle, or the whole grid under its titles when nothing is
+// selected.
+
+#include <QModelIndexList>
+#include <QString>
+
+class QAbstractItemModel;
+
+namespace overview {
+
+QString tableText(const QAbstractItemModel& model, const QModelIndexList& selected);
+
+} // namespace overview
