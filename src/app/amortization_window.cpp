@@ -10,7 +10,9 @@
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
 #include "print/print_command.h"
+#include "overview/overview_window.h"
 #include "schedule/amortization_engine.h"
+#include "schedule/loan_overview.h"
 
 #include <QAction>
 #include <QApplication>

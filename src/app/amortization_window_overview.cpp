@@ -38,9 +38,12 @@ void AmortizationWindow::createStatusBar()
     // The whole line is longer than the window is wide; it wraps rather than
     // hide the comparison at its end.
     lblPayoff->setWordWrap(true);
-    lblPayoff->setMinimumHeight(2 * lblPayoff->fontMetrics().lineSpacing());
+    lblPayoff->setContentsMargins(4, 0, 4, 0);
+    // Two lines, fixed, so that the client area above keeps its size.
+    lblPayoff->setFixedHeight(2 * lblPayoff->fontMetrics().lineSpacing() + 2);
     statusBar()->addWidget(lblPayoff, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(statusBar()->sizeHint().height());
 }
 
 void AmortizationWindow::mnuOverview_Click()

@@ -69,8 +69,9 @@ LoanChart::LoanChart(Figure figure)
 {
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // In this order in the legend.
     for (QXYSeries* series :
-        std::initializer_list<QXYSeries*> { withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ })
+        std::initializer_list<QXYSeries*> { withExtra_, withoutExtra_, payoff_, payoffWithoutExtra_ })
         chart_->addSeries(series);
     for (QScatterSeries* marker : { payoff_, payoffWithoutExtra_ }) {
         marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
@@ -148,7 +149,7 @@ void LoanChart::showLoan(const schedule::LoanOverview& loan)
     };
     marker(payoff_, loan.withExtra, QStringLiteral("Paid off %1"));
     marker(payoffWithoutExtra_, hasWithout ? loan.withoutExtra : std::vector<schedule::LoanPoint> {},
-        QStringLiteral("Without the extra: %1"));
+        QStringLiteral("Without the extra, paid off %1"));
 
     // The x axis spans whole years, ticked at round years.
     double first = 0, last = 1;
@@ -173,7 +174,7 @@ void LoanChart::showLoan(const schedule::LoanOverview& loan)
     const double firstYear = std::floor(first);
     const double lastYear = std::max(std::ceil(last), firstYear + 1);
     const double span = lastYear - firstYear;
-    const double yearStep = span <= 12 ? 1 : (span <= 30 ? 5 : 10);
+    const double yearStep = span <= 12 ? 1 : (span <= 40 ? 5 : 10);
     years_->setRange(firstYear, lastYear);
     years_->setTickAnchor(firstYear);
     years_->setTickInterval(yearStep);

@@ -61,8 +61,12 @@ OverviewWindow::OverviewWindow(QWidget* parent)
     mfgYearly->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mfgYearly->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mfgYearly->verticalHeader()->setVisible(false);
-    mfgYearly->horizontalHeader()->setStretchLastSection(true);
-    mfgYearly->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mfgYearly->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mfgYearly->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* titles = mfgYearly->horizontalHeader();
+    titles->setSectionResizeMode(QHeaderView::Stretch);
+    titles->setSectionResizeMode(YearlyModel::Year, QHeaderView::ResizeToContents);
+    titles->setSectionResizeMode(YearlyModel::Payments, QHeaderView::ResizeToContents);
     mfgYearly->setWordWrap(false);
 
     auto* copy = new QAction(QStringLiteral("&Copy"), mfgYearly);

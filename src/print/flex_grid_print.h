@@ -3,8 +3,9 @@
 // The printed schedule: page after page of the logo, the loan summary, the
 // schedule's title row and the rows that fit below it.
 
+#include <QString>
+
 class QPrinter;
-class QString;
 class QTableView;
 
 namespace print {

@@ -7,8 +7,9 @@
 
 #include <functional>
 
+#include <QString>
+
 class QPrinter;
-class QString;
 class QTableView;
 class QWidget;
 
