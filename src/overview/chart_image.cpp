@@ -38,6 +38,7 @@ bool saveWidgetImage(QWidget& widget, const QString& path)
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(widget.size());
+        svg.setResolution(widget.logicalDpiX());
         svg.setViewBox(QRect(QPoint(), widget.size()));
         svg.setTitle(widget.windowTitle());
         QPainter painter;
