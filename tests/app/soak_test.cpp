@@ -1,6 +1,7 @@
 // A user at random on the real main window: typing and pasting anything into
 // every field, clicking every button and File item, answering every notice
-// and question, moving the start date and now and then printing to PDF.
+// and question, moving the start date, now and then printing to PDF, and
+// looking at the Loan Overview: its tabs, saving its charts, closing it.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -8,11 +9,14 @@
 #include "window_driver.h"
 
 #include "loan/notice.h"
+#include "overview/overview_window.h"
 #include "loan/rules.h"
 #include "print/print_command.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
+#include <QTabWidget>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -93,7 +97,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
-        switch (random.bounded(6)) {
+        switch (random.bounded(7)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -152,9 +156,31 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 qPrintable(QString::fromStdString(loan::noticeText(outcome))));
             break;
         }
+        case 6: { // the Loan Overview: open it, pick a tab, save its chart or close it
+            action = "overview";
+            driver.find<QAction>("mnuOverview")->trigger();
+            auto* overview = driver.find<overview::OverviewWindow>("frmOverview");
+            overview->setFileAsker([&](QWidget*, const QString& name, QString*) {
+                return random.bounded(2) ? pdfFolder.filePath(name) : QString();
+            });
+            driver.find<QTabWidget>("tabOverview")->setCurrentIndex(random.bounded(3));
+            if (random.bounded(3) == 0)
+                driver.find<QPushButton>("btnSaveImage")->click();
+            if (random.bounded(3) == 0)
+                overview->close();
+            break;
+        }
         }
 
         const QString where = QString("step %1 (%2)").arg(step).arg(action);
+        // The payoff line and the overview follow the schedule.
+        const QString payoff = driver.find<QLabel>("lblPayoff")->text();
+        QVERIFY2(expectedRows > 0 || payoff.isEmpty(), qPrintable(where + ": " + payoff));
+        QVERIFY2(!payoff.contains("nan") && !payoff.contains("inf"), qPrintable(where + ": " + payoff));
+        if (auto* overview = driver.window.findChild<QWidget*>("frmOverview");
+            overview && overview->isVisible())
+            QVERIFY2(driver.find<QLabel>("lblNoSchedule")->isVisible() == payoff.isEmpty(),
+                qPrintable(where + ": overview and payoff line disagree"));
         // A pasted "inf" is the user's own text; what the program writes
         // into a field is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {

@@ -1,5 +1,6 @@
 // Prints the schedule of the real main window: the Schedule command fills the
-// grids, and the Print command's printing puts them on A4 pages of a PDF.
+// grids, and the Print command's printing puts them on A4 pages of a PDF
+// with the payoff line under the summary.
 
 #include "amortization_window.h"
 #include "dialog_answerer.h"
@@ -8,6 +9,7 @@
 #include "print/print_command.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
@@ -61,13 +63,18 @@ void WindowPrintTest::printsTheWindowsSchedule()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(path);
-              printer.setPageSize(QPageSize(QPageSize::A4));
-              return true;
-          });
+    // The payoff line of the status bar goes under the summary, as the Print command passes it.
+    const QString payoff = window.findChild<QLabel*>("lblPayoff")->text();
+    QVERIFY(payoff.startsWith("Paid off "));
+    const loan::Outcome outcome = print::printSchedule(
+        &window, *schedule, *summary,
+        [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        },
+        payoff);
     QVERIFY(outcome.ok());
     QCOMPARE(schedule->rowAt(0), 0);
     QCOMPARE(print_test::pdfPageCount(path), 8);
@@ -93,6 +100,10 @@ void WindowPrintTest::printsTheWindowsSchedule()
         const QString& text = pages->at(page);
         QVERIFY2(linesBeginningWith(text, summaryRow) == 1,
             qPrintable(QString("no summary on page %1: %2").arg(page + 1).arg(text)));
+        QVERIFY2(text.simplified().contains(payoff.simplified()),
+            qPrintable(QString("no payoff line on page %1").arg(page + 1)));
+        QVERIFY2(text.indexOf("Paid off") < text.indexOf(title(rows, 5)),
+            qPrintable(QString("payoff line not above the titles on page %1").arg(page + 1)));
         QVERIFY2(linesBeginningWith(text, { title(rows, 0), title(rows, 1) }) == 1,
             qPrintable(QString("no title row on page %1").arg(page + 1)));
         const int first = page * 49;
