@@ -13,7 +13,7 @@ namespace overview {
 ImageFormat imageFormatFor(const QString& path)
 {
     return QFileInfo(path).suffix().compare(u"svg", Qt::CaseInsensitive) == 0 ? ImageFormat::Svg
-                                                                             : ImageFormat::Png;
+                                                                              : ImageFormat::Png;
 }
 
 QString withImageSuffix(const QString& path, const QString& selectedFilter)
@@ -22,7 +22,7 @@ QString withImageSuffix(const QString& path, const QString& selectedFilter)
         return path;
     return path
         + (selectedFilter.contains(u"svg", Qt::CaseInsensitive) ? QStringLiteral(".svg")
-                                                                 : QStringLiteral(".png"));
+                                                                : QStringLiteral(".png"));
 }
 
 bool saveWidgetImage(QWidget& widget, const QString& path)

@@ -70,8 +70,8 @@ LoanChart::LoanChart(Figure figure)
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     // In this order in the legend.
-    for (QXYSeries* series :
-        std::initializer_list<QXYSeries*> { withExtra_, withoutExtra_, payoff_, payoffWithoutExtra_ })
+    for (QXYSeries* series : std::initializer_list<QXYSeries*> {
+             withExtra_, withoutExtra_, payoff_, payoffWithoutExtra_ })
         chart_->addSeries(series);
     for (QScatterSeries* marker : { payoff_, payoffWithoutExtra_ }) {
         marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
@@ -81,13 +81,13 @@ LoanChart::LoanChart(Figure figure)
     years_->setTitleText(QStringLiteral("Year"));
     years_->setLabelFormat(QStringLiteral("%d"));
     years_->setTickType(QValueAxis::TicksDynamic);
-    money_->setTitleText(figure == Figure::Balance ? QStringLiteral("Balance")
-                                                   : QStringLiteral("Interest Paid"));
+    money_->setTitleText(
+        figure == Figure::Balance ? QStringLiteral("Balance") : QStringLiteral("Interest Paid"));
     money_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(money_, Qt::AlignLeft);
-    for (QXYSeries* series :
-        std::initializer_list<QXYSeries*> { withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ }) {
+    for (QXYSeries* series : std::initializer_list<QXYSeries*> {
+             withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ }) {
         series->attachAxis(years_);
         series->attachAxis(money_);
     }
@@ -101,8 +101,8 @@ std::int64_t LoanChart::valueOf(const schedule::LoanPoint& point) const
 
 void LoanChart::clear()
 {
-    for (QXYSeries* series :
-        std::initializer_list<QXYSeries*> { withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ }) {
+    for (QXYSeries* series : std::initializer_list<QXYSeries*> {
+             withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ }) {
         series->clear();
         series->setVisible(false);
     }
@@ -130,9 +130,9 @@ void LoanChart::showLoan(const schedule::LoanOverview& loan)
         without.prepend(with.front());
 
     withExtra_->replace(with);
-    withExtra_->setName(hasWithout ? QStringLiteral("With the extra")
-                                   : (isBalance ? QStringLiteral("Balance")
-                                                : QStringLiteral("Interest paid")));
+    withExtra_->setName(hasWithout
+            ? QStringLiteral("With the extra")
+            : (isBalance ? QStringLiteral("Balance") : QStringLiteral("Interest paid")));
     withExtra_->setVisible(!with.isEmpty());
     withoutExtra_->replace(without);
     withoutExtra_->setName(QStringLiteral("Without the extra"));
@@ -148,7 +148,8 @@ void LoanChart::showLoan(const schedule::LoanOverview& loan)
         series->setName(label.arg(schedule::shortDateText(points.back().date)));
     };
     marker(payoff_, loan.withExtra, QStringLiteral("Paid off %1"));
-    marker(payoffWithoutExtra_, hasWithout ? loan.withoutExtra : std::vector<schedule::LoanPoint> {},
+    marker(payoffWithoutExtra_,
+        hasWithout ? loan.withoutExtra : std::vector<schedule::LoanPoint> {},
         QStringLiteral("Without the extra, paid off %1"));
 
     // The x axis spans whole years, ticked at round years.

@@ -164,8 +164,8 @@ void OverviewWindow::btnSaveImage_Click()
     QChartView* chart = currentChart();
     if (!loan_ || !chart)
         return;
-    const QString suggested = chart == chtBalance ? QStringLiteral("Balance.png")
-                                                  : QStringLiteral("Interest.png");
+    const QString suggested
+        = chart == chtBalance ? QStringLiteral("Balance.png") : QStringLiteral("Interest.png");
     QString filter;
     const QString path = withImageSuffix(askForFile_(this, suggested, &filter), filter);
     if (path.isEmpty())

@@ -43,8 +43,8 @@ QVariant YearlyModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::TextAlignmentRole:
-        return int(Qt::AlignVCenter
-            | (index.column() <= Payments ? Qt::AlignHCenter : Qt::AlignRight));
+        return int(
+            Qt::AlignVCenter | (index.column() <= Payments ? Qt::AlignHCenter : Qt::AlignRight));
     case Qt::FontRole:
         if (isTotal) {
             QFont bold;
@@ -68,7 +68,8 @@ QVariant YearlyModel::headerData(int section, Qt::Orientation orientation, int r
     return QString::fromLatin1(titles[section]);
 }
 
-void YearlyModel::setYears(std::vector<schedule::YearTotals> years, const schedule::YearTotals& total)
+void YearlyModel::setYears(
+    std::vector<schedule::YearTotals> years, const schedule::YearTotals& total)
 {
     beginResetModel();
     years_ = std::move(years);

@@ -86,7 +86,8 @@ void OverviewWindowTest::viewMenuBetweenFileAndHelp()
     QStringList titles;
     for (QAction* action : driver.window.menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles.filter(QRegularExpression("^&(File|View|Help)$")), QStringList({ "&File", "&View", "&Help" }));
+    QCOMPARE(titles.filter(QRegularExpression("^&(File|View|Help)$")),
+        QStringList({ "&File", "&View", "&Help" }));
     QCOMPARE(titles.indexOf("&View") + 1, titles.indexOf("&Help"));
     auto* overview = driver.find<QAction>("mnuOverview");
     QCOMPARE(overview->text(), QStringLiteral("Loan &Overview"));
@@ -100,10 +101,11 @@ void OverviewWindowTest::payoffLine_data()
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("extra 100: paid off early, with the comparison") << "360" << "100"
-                                                                   << PayoffWithExtra;
+    QTest::newRow("extra 100: paid off early, with the comparison") << "360"
+                                                                    << "100" << PayoffWithExtra;
     QTest::newRow("no extra: the last row, no comparison")
-        << "360" << ""
+        << "360"
+        << ""
         << "Paid off 12/31/2056 with payment 360 of 360 · final payment $705.60 · total "
            "interest $151,721.99 · total paid $251,721.99";
 }
@@ -198,9 +200,10 @@ void OverviewWindowTest::yearlyTotalsAndCopy()
     for (int c = 0; c < model->columnCount(); ++c)
         titles << model->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(titles,
-        QStringList({ "Year", "Payments", "Principal", "Interest", "Extra",
-            "Balance at Year End" }));
-    const auto cell = [&](int row, int column) { return model->index(row, column).data().toString(); };
+        QStringList(
+            { "Year", "Payments", "Principal", "Interest", "Extra", "Balance at Year End" }));
+    const auto cell
+        = [&](int row, int column) { return model->index(row, column).data().toString(); };
     QCOMPARE(cell(0, 0), QStringLiteral("2027"));
     QCOMPARE(cell(total - 1, 0), QStringLiteral("2047"));
     QCOMPARE(cell(total - 1, 1), QStringLiteral("5"));
@@ -238,11 +241,18 @@ void OverviewWindowTest::saveImage_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written"); // empty when nothing is written
 
-    QTest::newRow("balance as PNG") << 0 << "chart.png" << "PNG Image (*.png)" << "chart.png";
-    QTest::newRow("interest as SVG") << 1 << "chart.svg" << "SVG Image (*.svg)" << "chart.svg";
-    QTest::newRow("no suffix: the chosen filter's")
-        << 0 << "chart" << "SVG Image (*.svg)" << "chart.svg";
-    QTest::newRow("cancelled: nothing written") << 0 << "" << "" << "";
+    QTest::newRow("balance as PNG") << 0 << "chart.png"
+                                    << "PNG Image (*.png)"
+                                    << "chart.png";
+    QTest::newRow("interest as SVG") << 1 << "chart.svg"
+                                     << "SVG Image (*.svg)"
+                                     << "chart.svg";
+    QTest::newRow("no suffix: the chosen filter's") << 0 << "chart"
+                                                    << "SVG Image (*.svg)"
+                                                    << "chart.svg";
+    QTest::newRow("cancelled: nothing written") << 0 << ""
+                                                << ""
+                                                << "";
 }
 
 void OverviewWindowTest::saveImage()
@@ -314,9 +324,8 @@ void OverviewWindowTest::saveImageFailsWhole()
     DialogAnswerer notices;
 
     // A folder that does not exist: a notice, and no file.
-    overview->setFileAsker([&](QWidget*, const QString&, QString*) {
-        return folder.filePath("missing/chart.png");
-    });
+    overview->setFileAsker(
+        [&](QWidget*, const QString&, QString*) { return folder.filePath("missing/chart.png"); });
     driver.find<QPushButton>("btnSaveImage")->click();
     QCOMPARE(notices.texts, QStringList { "The image could not be saved." });
     QVERIFY(!QFile::exists(folder.filePath("missing/chart.png")));

@@ -9,16 +9,16 @@
 #include "window_driver.h"
 
 #include "loan/notice.h"
-#include "overview/overview_window.h"
 #include "loan/rules.h"
+#include "overview/overview_window.h"
 #include "print/print_command.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
-#include <QTabWidget>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,7 +176,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
         // The payoff line and the overview follow the schedule.
         const QString payoff = driver.find<QLabel>("lblPayoff")->text();
         QVERIFY2(expectedRows > 0 || payoff.isEmpty(), qPrintable(where + ": " + payoff));
-        QVERIFY2(!payoff.contains("nan") && !payoff.contains("inf"), qPrintable(where + ": " + payoff));
+        QVERIFY2(
+            !payoff.contains("nan") && !payoff.contains("inf"), qPrintable(where + ": " + payoff));
         if (auto* overview = driver.window.findChild<QWidget*>("frmOverview");
             overview && overview->isVisible())
             QVERIFY2(driver.find<QLabel>("lblNoSchedule")->isVisible() == payoff.isEmpty(),

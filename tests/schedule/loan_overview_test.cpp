@@ -78,21 +78,24 @@ void LoanOverviewTest::payoffFacts_data()
 
     // 360 payments at 7.5 % on 100000 from 31 January 2027.
     QTest::newRow("extra 100: paid off at 245, trailing rows zero")
-        << "360" << "100" << false << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
+        << "360"
+        << "100" << false << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
         << qint64(9540648) << qint64(19540648) << true << year_month_day(2056y / December / 31d)
         << qint64(15172199);
     QTest::newRow("extra 100: trailing rows keep the final totals")
-        << "360" << "100" << true << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
+        << "360"
+        << "100" << true << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
         << qint64(9540648) << qint64(19540648) << true << year_month_day(2056y / December / 31d)
         << qint64(15172199);
     QTest::newRow("no extra: the last row, nothing without")
-        << "360" << "0" << false << 360 << year_month_day(2056y / December / 31d)
-        << qint64(70560) << qint64(15172199) << qint64(25172199) << false << year_month_day {}
-        << qint64(0);
+        << "360"
+        << "0" << false << 360 << year_month_day(2056y / December / 31d) << qint64(70560)
+        << qint64(15172199) << qint64(25172199) << false << year_month_day {} << qint64(0);
     QTest::newRow("extra clears the balance within a regular payment")
-        << "12" << "50000" << false << 2 << year_month_day(2027y / February / 28d)
-        << qint64(4221144) << qint64(88718) << qint64(10088718) << true
-        << year_month_day(2027y / December / 31d) << qint64(410891);
+        << "12"
+        << "50000" << false << 2 << year_month_day(2027y / February / 28d) << qint64(4221144)
+        << qint64(88718) << qint64(10088718) << true << year_month_day(2027y / December / 31d)
+        << qint64(410891);
 }
 
 void LoanOverviewTest::payoffFacts()
@@ -147,14 +150,18 @@ void LoanOverviewTest::yearlyTotalsAddUp_data()
     QTest::addColumn<int>("firstYearPayments");
     QTest::addColumn<int>("yearCount");
 
-    QTest::newRow("from January, 30 years") << "360" << "0" << year_month_day(2027y / January / 1d)
-                                            << 12 << 30;
+    QTest::newRow("from January, 30 years")
+        << "360"
+        << "0" << year_month_day(2027y / January / 1d) << 12 << 30;
     QTest::newRow("from mid-year: 31 calendar years")
-        << "360" << "0" << year_month_day(2027y / July / 15d) << 6 << 31;
+        << "360"
+        << "0" << year_month_day(2027y / July / 15d) << 6 << 31;
     QTest::newRow("paid off early by the extra")
-        << "360" << "100" << year_month_day(2027y / January / 31d) << 12 << 21;
+        << "360"
+        << "100" << year_month_day(2027y / January / 31d) << 12 << 21;
     QTest::newRow("1200 payments from June: 101 calendar years")
-        << "1200" << "0" << year_month_day(2030y / June / 30d) << 7 << 101;
+        << "1200"
+        << "0" << year_month_day(2030y / June / 30d) << 7 << 101;
 }
 
 void LoanOverviewTest::yearlyTotalsAddUp()
