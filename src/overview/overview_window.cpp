@@ -119,7 +119,9 @@ void OverviewWindow::showEvent(QShowEvent* event)
 
 void OverviewWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange) {
+    // A theme switch arrives as a change of the application's palette.
+    if (event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::ApplicationPaletteChange) {
         balance_->applyPalette(palette());
         interest_->applyPalette(palette());
     }

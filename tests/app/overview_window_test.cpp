@@ -34,6 +34,7 @@ private slots:
     void saveImage_data();
     void saveImage();
     void saveImageFailsWhole();
+    void chartsFollowThePalette();
 };
 
 namespace {
@@ -334,6 +335,29 @@ void OverviewWindowTest::saveImageFailsWhole()
     overview->setFileAsker([&](QWidget*, const QString&, QString*) { return existing; });
     driver.find<QPushButton>("btnSaveImage")->click();
     QVERIFY(!QImage(existing).isNull());
+}
+
+void OverviewWindowTest::chartsFollowThePalette()
+{
+    WindowDriver driver;
+    driver.window.show();
+    scheduleLoan(driver, "360", "100");
+    overview::OverviewWindow* overview = openOverview(driver);
+    auto* balance = driver.find<QChartView>("chtBalance");
+
+    // A theme switch while the window is open.
+    const QPalette light = overview->palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 31, 34));
+    dark.setColor(QPalette::Text, QColor(232, 232, 232));
+    dark.setColor(QPalette::Highlight, QColor(61, 143, 214));
+    for (const QPalette& palette : { dark, light }) {
+        overview->setPalette(palette);
+        QCOMPARE(balance->chart()->backgroundBrush().color(), palette.color(QPalette::Base));
+        QCOMPARE(lines(balance)[0]->pen().color(), palette.color(QPalette::Highlight));
+        QCOMPARE(balance->chart()->axes(Qt::Vertical).front()->labelsBrush().color(),
+            palette.color(QPalette::Text));
+    }
 }
 
 QTEST_MAIN(OverviewWindowTest)
