@@ -9,7 +9,6 @@
 #include "loan/number_of_payments_solver.h"
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
-#include "overview/overview_window.h"
 #include "print/print_command.h"
 #include "schedule/amortization_engine.h"
 #include "schedule/loan_overview.h"

@@ -1,7 +1,5 @@
 #include "loan_chart.h"
 
-#include "payoff_text.h"
-
 #include "schedule/locale_format.h"
 
 #include <QCategoryAxis>
