@@ -181,8 +181,8 @@ void OverviewWindow::btnSaveImage_Click()
 
 void OverviewWindow::copyYearly()
 {
-    QApplication::clipboard()->setText(
-        tableText(*yearlyModel_, mfgYearly->selectionModel()->selectedIndexes()));
+    QApplication::clipboard()->setText(tableText(
+        *yearlyModel_, mfgYearly->selectionModel()->selectedIndexes(), YearlyModel::CopyRole));
 }
 
 } // namespace overview

@@ -2,7 +2,8 @@
 
 // A grid's cells as tab-separated text, for the clipboard: the selected
 // cells' rectangle, or the whole grid under its titles when nothing is
-// selected.
+// selected. A cell gives its copyRole text where it has one, else its
+// display text.
 
 #include <QModelIndexList>
 #include <QString>
@@ -11,6 +12,7 @@ class QAbstractItemModel;
 
 namespace overview {
 
-QString tableText(const QAbstractItemModel& model, const QModelIndexList& selected);
+QString tableText(const QAbstractItemModel& model, const QModelIndexList& selected,
+    int copyRole = Qt::DisplayRole);
 
 } // namespace overview

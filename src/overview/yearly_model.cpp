@@ -3,6 +3,7 @@
 #include "payoff_text.h"
 
 #include <QFont>
+#include <QLocale>
 
 namespace overview {
 
@@ -42,6 +43,17 @@ QVariant YearlyModel::data(const QModelIndex& index, int role) const
             return centsText(totals.balance);
         }
         return {};
+    case CopyRole:
+        if (index.column() >= Principal) {
+            QLocale locale;
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            const std::int64_t cents = index.column() == Principal ? totals.principal
+                : index.column() == Interest                       ? totals.interest
+                : index.column() == Extra                          ? totals.extra
+                                                                   : totals.balance;
+            return locale.toString(static_cast<double>(cents) / 100.0, 'f', 2);
+        }
+        return data(index, Qt::DisplayRole);
     case Qt::TextAlignmentRole:
         return int(
             Qt::AlignVCenter | (index.column() <= Payments ? Qt::AlignHCenter : Qt::AlignRight));

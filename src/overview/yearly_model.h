@@ -17,6 +17,11 @@ class YearlyModel : public QAbstractTableModel {
 public:
     enum Column { Year, Payments, Principal, Interest, Extra, Balance, ColumnCount };
 
+    // A cell as copied for a spreadsheet: figures with the locale's decimal
+    // separator and no currency symbol or digit grouping, as the schedule
+    // grid copies them, so that they paste as numbers.
+    static constexpr int CopyRole = Qt::UserRole + 1;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;

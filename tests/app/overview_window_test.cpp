@@ -226,13 +226,17 @@ void OverviewWindowTest::yearlyTotalsAndCopy()
     const QStringList all = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(all.size(), total + 2);
     QCOMPARE(all.front(), titles.join('\t'));
-    QVERIFY(all.back().startsWith("Total\t245\t"));
+    // Figures paste as numbers: no currency symbol, no digit grouping.
+    QVERIFY2(all.back().startsWith("Total\t245\t") && all.back().contains("\t95406.48\t")
+            && all.back().endsWith("\t0.00"),
+        qPrintable(all.back()));
 
     yearly->selectionModel()->select(
         QItemSelection(model->index(0, 0), model->index(1, 2)), QItemSelectionModel::Select);
     QTest::keyClick(yearly, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-        QString("2027\t12\t%1\n2028\t12\t%2\n").arg(cell(0, 2), cell(1, 2)));
+        QString("2027\t12\t%1\n2028\t12\t%2\n")
+            .arg(cell(0, 2).remove('$').remove(','), cell(1, 2).remove('$').remove(',')));
 }
 
 void OverviewWindowTest::saveImage_data()
