@@ -123,11 +123,13 @@ void OverviewWindowTest::payoffLine()
     QTEST(payoff->text(), "line");
 
     // A refused Schedule leaves the last schedule's line, as it leaves its rows.
-    driver.setText("txtNumberOfPayments", "18");
-    DialogAnswerer ok;
-    driver.button("btnSchedule")->click();
-    QCOMPARE(ok.texts.size(), 1);
-    QTEST(payoff->text(), "line");
+    {
+        driver.setText("txtNumberOfPayments", "18");
+        DialogAnswerer ok;
+        driver.button("btnSchedule")->click();
+        QCOMPARE(ok.texts.size(), 1);
+        QTEST(payoff->text(), "line");
+    }
 
     clearAll(driver);
     QVERIFY(payoff->text().isEmpty());

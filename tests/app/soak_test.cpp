@@ -1,5 +1,5 @@
-// A user at random on the real main window: typing and pasting anything into
-// every field, clicking every button and File item, answering every notice
+// A user at random on the real main window: typing, editing and pasting
+// anything into every field, clicking every button and File item, answering every notice
 // and question, moving the start date, now and then printing to PDF, and
 // looking at the Loan Overview: its tabs, saving its charts, closing it.
 // After every step the window must still make sense. The seed is fixed so a
@@ -97,7 +97,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
-        switch (random.bounded(7)) {
+        switch (random.bounded(8)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -133,6 +133,18 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 expectedRows = 0;
             break;
         }
+        case 6: { // editing keys and the clipboard shortcuts
+            static const QList<QKeyCombination> keys { Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete,
+                Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_Backspace, Qt::CTRL | Qt::Key_A,
+                Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
+                Qt::CTRL | Qt::Key_Z, Qt::Key_Left, Qt::Key_Return };
+            const QString name = InputFields[random.bounded(InputFields.size())];
+            const QKeyCombination key = keys[random.bounded(keys.size())];
+            action = QKeySequence(key).toString() + " in " + name;
+            driver.field(name)->setFocus();
+            QTest::keyClick(driver.field(name), key.key(), key.keyboardModifiers());
+            break;
+        }
         case 4: { // the start date
             const QDate date(
                 random.bounded(1950, 2100), random.bounded(1, 13), random.bounded(1, 32) % 29 + 1);
@@ -156,7 +168,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 qPrintable(QString::fromStdString(loan::noticeText(outcome))));
             break;
         }
-        case 6: { // the Loan Overview: open it, pick a tab, save its chart or close it
+        case 7: { // the Loan Overview: open it, pick a tab, save its chart or close it
             action = "overview";
             driver.find<QAction>("mnuOverview")->trigger();
             auto* overview = driver.find<overview::OverviewWindow>("frmOverview");
