@@ -1,6 +1,6 @@
 #include "loan_chart.h"
 
-#include "schedule/locale_format.h"
+#include "models/locale_format.h"
 
 #include <QCategoryAxis>
 #include <QChart>

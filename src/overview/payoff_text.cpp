@@ -1,6 +1,6 @@
 #include "payoff_text.h"
 
-#include "schedule/locale_format.h"
+#include "models/locale_format.h"
 
 namespace overview {
 

@@ -3,9 +3,11 @@
 // The printed schedule: page after page of the logo, the loan summary, the
 // schedule's title row and the rows that fit below it.
 
+#include <QPageLayout>
 #include <QString>
 
 class QPrinter;
+class QSvgRenderer;
 class QTableView;
 
 namespace print {
@@ -22,12 +24,9 @@ struct PageLayout {
     static constexpr int LogoHeight = 1150;
 };
 
-inline constexpr int PortraitOrientation = 1;
-inline constexpr int LandscapeOrientation = 2;
-
-// Prints fgPrint to the printer, lRowsToRepeat title rows repeated at the top
-// of every page (row 0 is the view's title row, see GridPainter), under the
-// logo and the summary grid `header`. The pages are laid out on the whole
+// Prints fgPrint to the printer, titleRows title rows repeated at the top of
+// every page (row 0 is the view's title row, see GridPainter), under `logo`
+// and the summary grid `header`. The pages are laid out on the whole
 // sheet, not just its printable area, and cut only between rows; the last
 // page ends with the last row. fgPrint is first scrolled back to its first
 // row. A summaryLine (the loan's payoff facts) is printed under the summary
@@ -35,7 +34,7 @@ inline constexpr int LandscapeOrientation = 2;
 // document was ended normally; false when the printer could not be opened,
 // painting failed or the page is too short for a single row under the
 // titles, in which case the document is aborted.
-bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
-    int lRowsToRepeat, const QString& summaryLine = {});
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
+    QPageLayout::Orientation orientation, int titleRows, const QString& summaryLine = {});
 
 } // namespace print

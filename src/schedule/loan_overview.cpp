@@ -15,8 +15,8 @@ constexpr int MoneyPlaces = 2;
 
 std::int64_t extraPaidIn(const std::vector<ScheduleRow>& rows, std::size_t index)
 {
-    const std::int64_t before = index > 0 ? toCents(rows[index - 1].totalExtra) : 0;
-    return toCents(rows[index].totalExtra) - before;
+    const std::int64_t before = index > 0 ? centsOf(rows[index - 1].totalExtra) : 0;
+    return centsOf(rows[index].totalExtra) - before;
 }
 
 bool paysSomething(const std::vector<ScheduleRow>& rows, std::size_t index)
@@ -49,19 +49,19 @@ std::vector<LoanPoint> loanWithoutExtra(const ScheduleResult& schedule)
         return {};
 
     std::vector<LoanPoint> points;
-    points.reserve(static_cast<std::size_t>(engine.PaidPeriods()));
-    for (int k = 1; k <= engine.PaidPeriods(); ++k) {
+    points.reserve(static_cast<std::size_t>(engine.paidPeriods()));
+    for (int k = 1; k <= engine.paidPeriods(); ++k) {
         const double period = k;
         points.push_back({ schedule.rows[static_cast<std::size_t>(k - 1)].date,
-            toCents(loan::RoundToPlaces(engine.PeriodPrincipal(period), MoneyPlaces)),
-            toCents(loan::RoundToPlaces(engine.PeriodTotalInterest(period), MoneyPlaces)) });
+            centsOf(loan::RoundToPlaces(engine.PeriodPrincipal(period), MoneyPlaces)),
+            centsOf(loan::RoundToPlaces(engine.PeriodTotalInterest(period), MoneyPlaces)) });
     }
     return points;
 }
 
 } // namespace
 
-std::int64_t toCents(double amount)
+std::int64_t centsOf(double amount)
 {
     // The rows hold money rounded to the cent and within 2^50 cents, where
     // amount × 100 is exact to well under half a cent.
@@ -89,10 +89,10 @@ std::vector<YearTotals> yearlyTotals(const std::vector<ScheduleRow>& rows)
             years.push_back({ .year = year });
         YearTotals& totals = years.back();
         ++totals.payments;
-        totals.principal += toCents(row.appliedPrincipal);
-        totals.interest += toCents(row.appliedInterest);
+        totals.principal += centsOf(row.appliedPrincipal);
+        totals.interest += centsOf(row.appliedInterest);
         totals.extra += extraPaidIn(rows, i);
-        totals.balance = toCents(row.principal);
+        totals.balance = centsOf(row.principal);
     }
     return years;
 }
@@ -121,7 +121,7 @@ std::optional<LoanOverview> overviewOf(const ScheduleResult& schedule)
     overview.withExtra.reserve(*last + 1);
     for (std::size_t i = 0; i <= *last; ++i)
         overview.withExtra.push_back(
-            { rows[i].date, toCents(rows[i].principal), toCents(rows[i].totalInterest) });
+            { rows[i].date, centsOf(rows[i].principal), centsOf(rows[i].totalInterest) });
     overview.years = yearlyTotals(rows);
     overview.total = sumOfYears(overview.years);
 
@@ -129,12 +129,12 @@ std::optional<LoanOverview> overviewOf(const ScheduleResult& schedule)
     PayoffFacts& facts = overview.facts;
     facts.payoff = { payoffRow.period, payoffRow.date };
     facts.numberOfPayments = static_cast<int>(rows.size());
-    facts.finalPayment = toCents(payoffRow.payment) + extraPaidIn(rows, *last);
-    facts.totalInterest = toCents(payoffRow.totalInterest);
-    facts.totalPaid = toCents(loan::RoundToPlaces(schedule.summary.principal, MoneyPlaces))
+    facts.finalPayment = centsOf(payoffRow.payment) + extraPaidIn(rows, *last);
+    facts.totalInterest = centsOf(payoffRow.totalInterest);
+    facts.totalPaid = centsOf(loan::RoundToPlaces(schedule.summary.principal, MoneyPlaces))
         + facts.totalInterest;
 
-    if (toCents(payoffRow.totalExtra) != 0) {
+    if (centsOf(payoffRow.totalExtra) != 0) {
         overview.withoutExtra = loanWithoutExtra(schedule);
         if (!overview.withoutExtra.empty()) {
             const std::size_t lastWithout = overview.withoutExtra.size() - 1;

@@ -63,7 +63,7 @@ struct LoanOverview {
 };
 
 // Money as the Schedule command rounds it, in cents.
-std::int64_t toCents(double amount);
+std::int64_t centsOf(double amount);
 
 // The index of the last row with a payment or an extra principal paid;
 // nullopt when no row pays anything.

@@ -125,7 +125,7 @@ void LoanOverviewTest::payoffFacts()
         QTEST(qint64(facts.totalInterestWithoutExtra), "interestWithout");
         // The engine's own figure of what the extra saves agrees.
         QCOMPARE(facts.totalInterestWithoutExtra - facts.totalInterest,
-            schedule::toCents(schedule.summary.interestSaved));
+            schedule::centsOf(schedule.summary.interestSaved));
     }
     QCOMPARE(overview->withExtra.size(), std::size_t(facts.payoff.period));
     QCOMPARE(overview->withExtra.back().balance, 0);
@@ -183,15 +183,15 @@ void LoanOverviewTest::yearlyTotalsAddUp()
     const ScheduleRow& payoff = schedule.rows[std::size_t(overview->facts.payoff.period - 1)];
     const schedule::YearTotals& total = overview->total;
     QCOMPARE(total.payments, overview->facts.payoff.period);
-    QCOMPARE(total.principal, schedule::toCents(payoff.totalPrincipal));
-    QCOMPARE(total.interest, schedule::toCents(payoff.totalInterest));
-    QCOMPARE(total.extra, schedule::toCents(payoff.totalExtra));
+    QCOMPARE(total.principal, schedule::centsOf(payoff.totalPrincipal));
+    QCOMPARE(total.interest, schedule::centsOf(payoff.totalInterest));
+    QCOMPARE(total.extra, schedule::centsOf(payoff.totalExtra));
     QCOMPARE(total.principal + total.extra, 10000000);
     QCOMPARE(total.balance, 0);
     QCOMPARE(years.back().balance, 0);
     // A year's balance is the balance after its last payment.
     const ScheduleRow& endOfFirstYear = schedule.rows[std::size_t(years.front().payments - 1)];
-    QCOMPARE(years.front().balance, schedule::toCents(endOfFirstYear.principal));
+    QCOMPARE(years.front().balance, schedule::centsOf(endOfFirstYear.principal));
 }
 
 void LoanOverviewTest::withoutExtraFollowsTheRegularLoan()
@@ -203,9 +203,9 @@ void LoanOverviewTest::withoutExtraFollowsTheRegularLoan()
     QCOMPARE(overview->withoutExtra.size(), std::size_t(120));
     for (std::size_t i = 0; i < 120; ++i) {
         QCOMPARE(overview->withoutExtra[i].date, plain.rows[i].date);
-        QCOMPARE(overview->withoutExtra[i].balance, schedule::toCents(plain.rows[i].principal));
+        QCOMPARE(overview->withoutExtra[i].balance, schedule::centsOf(plain.rows[i].principal));
         QCOMPARE(overview->withoutExtra[i].totalInterest,
-            schedule::toCents(plain.rows[i].totalInterest));
+            schedule::centsOf(plain.rows[i].totalInterest));
     }
 }
 
