@@ -224,6 +224,8 @@ void AmortizationWindow::createMenus()
         { "mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click },
         { "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
             &AmortizationWindow::btnPrint_Click },
+        { "mnuPrintPreview", tr("Print Pre&view…"), {},
+            &AmortizationWindow::mnuPrintPreview_Click },
         { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click },
     };
     const Item helpItems[] = {
@@ -356,8 +358,17 @@ void AmortizationWindow::btnBalloon_Click()
 
 void AmortizationWindow::btnPrint_Click()
 {
-    switch (print::printSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer(),
-        print::showPrintDialog, lblPayoff->text())) {
+    showPrintOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer()));
+}
+
+void AmortizationWindow::mnuPrintPreview_Click()
+{
+    showPrintOutcome(print::previewSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer()));
+}
+
+void AmortizationWindow::showPrintOutcome(print::PrintOutcome outcome)
+{
+    switch (outcome) {
     case print::PrintOutcome::NoSchedule:
         showOutcome(loan::fail(loan::Notice::NoScheduleToPrint));
         break;

@@ -17,7 +17,9 @@
 //     -> mfgSchedule / mfgHeader, set up by setUpGrid (src/screen)
 //
 //   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo)
-//     -> FlexGridPrint: GridPainter draws the same grids in twips page by page
+//   mnuPrintPreview_Click -> print::previewSchedule (the same pages, on screen)
+//     -> FlexGridPrint: SchedulePages lays the pages out, GridPainter draws the
+//        same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
 
 #include "loan/loan_fields.h"
@@ -40,6 +42,10 @@ class QTableView;
 namespace overview {
 class OverviewWindow;
 }
+
+namespace print {
+enum class PrintOutcome;
+} // namespace print
 
 namespace schedule {
 struct LoanOverview;
@@ -67,6 +73,7 @@ public slots:
     void btnPrint_Click();
     void btnExit_Click();
 
+    void mnuPrintPreview_Click();
     void mnuContents_Click();
     void mnuIndex_Click();
     void mnuQuorvane_Click();
@@ -93,6 +100,7 @@ private:
     void writeFields(const loan::LoanFields& fields);
     void runCommand(Command command);
     void showOutcome(loan::Outcome outcome);
+    void showPrintOutcome(print::PrintOutcome outcome);
 
     loan::LoanTerms terms_;
     std::unique_ptr<schedule::AmortizationEngine> engine_;

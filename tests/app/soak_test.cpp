@@ -1,7 +1,8 @@
 // A user at random on the real main window: typing, editing and pasting
-// anything into every field, clicking every button and File item, answering every notice
-// and question, moving the start date, now and then printing to PDF, and
-// looking at the Loan Overview: its tabs, saving its charts, closing it.
+// anything into every field, clicking every button and File item, answering
+// every notice and question, moving the start date, now and then printing
+// to PDF or opening the print preview, and looking at the Loan Overview: its
+// tabs, saving its charts, closing it.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -91,10 +92,12 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
+        bool userText = false; // the step edited a field's text by hand
         switch (random.bounded(8)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
+            userText = true;
             driver.field(name)->setFocus();
             QTest::keyClicks(driver.field(name), randomKeys(random));
             if (random.bounded(4) == 0)
@@ -105,6 +108,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             const QString name = InputFields[random.bounded(InputFields.size())];
             const QString text = Pastes[random.bounded(Pastes.size())];
             action = "paste '" + text + "' into " + name;
+            userText = true;
             driver.field(name)->selectAll();
             driver.field(name)->insert(text);
             break;
@@ -135,6 +139,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             const QString name = InputFields[random.bounded(InputFields.size())];
             const QKeyCombination key = keys[random.bounded(keys.size())];
             action = QKeySequence(key).toString() + " in " + name;
+            userText = true; // Ctrl+V and Ctrl+Z bring back what the user pasted
             driver.field(name)->setFocus();
             QTest::keyClick(driver.field(name), key.key(), key.keyboardModifiers());
             break;
@@ -146,9 +151,32 @@ void SoakTest::randomUserKeepsTheWindowSound()
             driver.find<QDateEdit>("dtpStartDate")->setDate(date);
             break;
         }
-        case 5: { // printing to a PDF file now and then
+        case 5: { // printing to a PDF file or previewing the pages now and then
             if (random.bounded(10) != 0)
                 continue;
+            // The figures typed at random seldom make a schedule; now and
+            // then the user types sound ones first, so that there are pages.
+            if (expectedRows == 0 && random.bounded(2) == 0) {
+                const QString rate = QString("6%15").arg(QLocale().decimalPoint());
+                const QStringList sound { "120", rate, "5000", "", "" };
+                for (qsizetype f = 0; f < InputFields.size(); ++f)
+                    driver.setText(InputFields[f], sound[f]);
+                driver.find<QAction>("mnuSchedule")->trigger();
+                QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+                expectedRows = 120;
+            }
+            if (random.bounded(3) == 0) {
+                action = "print preview";
+                driver.find<QAction>("mnuPrintPreview")->trigger();
+                // The preview is closed like any other window the answerer
+                // does not know; it must have opened exactly when there were
+                // rows to show.
+                QVERIFY2(answerer.unexpected.removeAll("QPrintPreviewDialog")
+                        == (expectedRows > 0 ? 1 : 0),
+                    qPrintable(
+                        QString("step %1: preview with %2 rows").arg(step).arg(expectedRows)));
+                break;
+            }
             action = "print";
             const auto toPdf = [&](QPrinter& printer, QWidget*) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -157,8 +185,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             };
             const print::PrintOutcome outcome
                 = print::printSchedule(&driver.window, *grid, *driver.find<QTableView>("mfgHeader"),
-                    *driver.find<QSvgWidget>("picLogo")->renderer(), toPdf,
-                    driver.find<QLabel>("lblPayoff")->text());
+                    *driver.find<QSvgWidget>("picLogo")->renderer(), toPdf);
             QVERIFY2(outcome == print::PrintOutcome::Printed
                     || (outcome == print::PrintOutcome::NoSchedule && expectedRows == 0),
                 qPrintable(QString("print outcome %1").arg(int(outcome))));
@@ -194,8 +221,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         // into a field is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {
             const QString text = driver.text(AllFields[f]).toLower();
-            const bool written = text != textsBefore[f].toLower() && !action.startsWith("type")
-                && !action.startsWith("paste");
+            const bool written = text != textsBefore[f].toLower() && !userText;
             QVERIFY2(!written || !(text.contains("nan") || text.contains("inf")),
                 qPrintable(where + ": " + AllFields[f] + " shows " + text));
         }
