@@ -8,10 +8,12 @@
 #include "loan/loan_fields.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
+#include "save_dialog.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class NumericField;
 class QAction;
@@ -37,6 +39,10 @@ public:
     // The modal notice every command uses: information icon, OK, the program's title.
     static void ShowNotice(QWidget* parent, const QString& text);
 
+    // The save dialog of Export and Save as PDF; the desktop's unless a test
+    // answers in its place.
+    void setSaveDialog(SaveDialog dialog);
+
 public slots:
     void btnNumberOfPayments_Click();
     void btnInterestRate_Click();
@@ -47,6 +53,11 @@ public slots:
     void btnClear_Click();
     void btnPrint_Click();
     void btnExit_Click();
+
+    void mnuCopy_Click();
+    void mnuSelectAll_Click();
+    void mnuExport_Click();
+    void mnuSavePdf_Click();
 
     void mnuContents_Click();
     void mnuIndex_Click();
@@ -65,6 +76,9 @@ private:
     void clearSchedule();
     void createMenus();
     void setTabOrder();
+    void setUpEditCommands();
+    void updateCopyEnabled();
+    void showSaveFailure(const std::optional<QString>& reason);
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);
@@ -100,4 +114,6 @@ private:
     QTableView* mfgSchedule = nullptr;
     QTableView* mfgHeader = nullptr;
     QLabel* picLogo = nullptr;
+    QAction* mnuCopy = nullptr;
+    SaveDialog saveDialog_;
 };

@@ -51,6 +51,10 @@ std::string noticeText(Outcome outcome)
         return "You must create a schedule before printing.";
     case Notice::PrintFailed:
         return "The schedule could not be printed.";
+    case Notice::NoScheduleToExport:
+        return "You must create a schedule before exporting.";
+    case Notice::SaveFailed:
+        return "The schedule could not be saved.";
     }
     return {};
 }

@@ -22,6 +22,8 @@ enum class Notice {
     NotDivisibleByTwelve,
     NoScheduleToPrint,
     PrintFailed,
+    NoScheduleToExport,
+    SaveFailed, // the window adds the system's reason
 };
 
 struct Outcome {

@@ -20,6 +20,7 @@ public:
     void setAnswer(QMessageBox::StandardButton answer) { answer_ = answer; }
 
     QStringList texts;
+    QStringList details; // the informative text under each message
     QList<QMessageBox::Icon> icons;
     QStringList titles;
     QStringList unexpected; // dialogs that were not message boxes
@@ -32,6 +33,7 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts << box->text();
+            details << box->informativeText();
             icons << box->icon();
             titles << box->windowTitle();
             if (QAbstractButton* button = box->button(answer_))

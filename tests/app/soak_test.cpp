@@ -1,6 +1,8 @@
 // A user at random on the real main window: typing and pasting anything into
 // every field, clicking every button and File item, answering every notice
-// and question, moving the start date and now and then printing to PDF.
+// and question, moving the start date, now and then printing to PDF, and
+// copying, exporting and saving the schedule (its save dialog answered or
+// cancelled).
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -12,6 +14,7 @@
 #include "print/print_command.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -43,7 +46,7 @@ const QStringList Pastes { "", "0", "12", "360", "1200", "1201", "7.5", "100000"
 QSet<QString> programNotices()
 {
     QSet<QString> texts;
-    for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::PrintFailed); ++n) {
+    for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::SaveFailed); ++n) {
         const auto notice = loan::Notice(n);
         if (notice == loan::Notice::NotANumber) {
             for (auto field : { loan::Field::NumberOfPayments, loan::Field::InterestRate,
@@ -84,6 +87,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
     auto* grid = driver.find<QTableView>("mfgSchedule");
     DialogAnswerer answerer;
     int expectedRows = 0;
+    QString savePath; // what the save dialog answers; empty: cancelled
+    driver.window.setSaveDialog([&savePath](QWidget*, const SaveRequest&) { return savePath; });
 
     for (int step = 0; step < steps; ++step) {
         answerer.texts.clear();
@@ -93,7 +98,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
-        switch (random.bounded(6)) {
+        switch (random.bounded(7)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -150,6 +155,34 @@ void SoakTest::randomUserKeepsTheWindowSound()
             QVERIFY2(outcome.ok()
                     || (outcome.notice == loan::Notice::NoScheduleToPrint && expectedRows == 0),
                 qPrintable(QString::fromStdString(loan::noticeText(outcome))));
+            break;
+        }
+        case 6: { // the Edit items, Export and Save as PDF
+            static const QStringList items { "mnuCopy", "mnuSelectAll", "mnuExport", "mnuSavePdf" };
+            const QString item = items[random.bounded(items.size())];
+            if (item == "mnuSavePdf" && random.bounded(5) != 0)
+                continue; // the slowest command, now and then
+            const bool cancel = random.bounded(4) == 0;
+            savePath
+                = cancel ? QString() : pdfFolder.filePath(item == "mnuExport" ? "s.csv" : "s.pdf");
+            QFile::remove(savePath);
+            action = item + (cancel ? " cancelled" : "");
+            QGuiApplication::clipboard()->clear();
+            QAction* command = driver.find<QAction>(item);
+            if (item == "mnuCopy")
+                QVERIFY2(command->isEnabled() == (expectedRows > 0),
+                    qPrintable("step " + QString::number(step) + ": Copy enabled wrongly"));
+            command->trigger();
+            if (item == "mnuCopy" && expectedRows > 0)
+                QVERIFY2(QGuiApplication::clipboard()->text().count('\n') > 1,
+                    qPrintable("step " + QString::number(step) + ": nothing copied"));
+            if (item == "mnuExport" || item == "mnuSavePdf") {
+                const bool written = !cancel && expectedRows > 0;
+                QVERIFY2(QFile::exists(savePath) == written,
+                    qPrintable("step " + QString::number(step) + ": " + action));
+                QVERIFY2(answerer.texts.isEmpty() == (expectedRows > 0),
+                    qPrintable("step " + QString::number(step) + ": " + action));
+            }
             break;
         }
         }
