@@ -60,6 +60,48 @@ struct CellWriter {
     QString dateFormat;
 };
 
+// The date format in the codes that spreadsheets read from pasted HTML:
+// "M/d/yyyy" becomes "M/D/YYYY", quoted text goes in double quotes.
+QString spreadsheetDateCode(const QString& format)
+{
+    QString code;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            code += u'"';
+        } else if (!quoted && (c == u'd' || c == u'y')) {
+            code += c.toUpper();
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+// The figures behind a row's cells in a locale-free form, each with a display
+// format, for the HTML table: a spreadsheet that reads them takes the value
+// as it is, whatever locale it reads the text under, and a date as a date.
+// The value of a date counts days from 1899-12-30, as spreadsheets do.
+QStringList valueAttributes(const schedule::ScheduleRow& row, const QString& dateCode)
+{
+    static const QDate DayZero(1899, 12, 30);
+    const auto attributes = [](const QString& value, const QString& format) {
+        return QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;%2\"")
+            .arg(value, format.toHtmlEscaped());
+    };
+    const auto money = [&](double value) {
+        return attributes(QString::number(value, 'f', 2), QStringLiteral("0.00"));
+    };
+    return { attributes(QString::number(row.period), QStringLiteral("0")),
+        attributes(QString::number(DayZero.daysTo(toQDate(row.date))), dateCode),
+        attributes(
+            QString::fromStdString(loan::NumberText(row.interestRate)), QStringLiteral("General")),
+        money(row.principal), money(row.payment), money(row.appliedPrincipal),
+        money(row.appliedInterest), money(row.totalInterest), money(row.totalPrincipal),
+        money(row.totalExtra) };
+}
+
 QStringList titles()
 {
     QStringList titles;
@@ -68,11 +110,13 @@ QStringList titles()
     return titles;
 }
 
-void appendHtmlRow(QString& html, const QStringList& cells, QLatin1String tag)
+void appendHtmlRow(
+    QString& html, const QStringList& cells, QLatin1String tag, const QStringList& attributes = {})
 {
     html += QLatin1String("<tr>");
-    for (const QString& cell : cells)
-        html += u'<' + tag + u'>' + cell.toHtmlEscaped() + QLatin1String("</") + tag + u'>';
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        html += u'<' + tag + attributes.value(c) + u'>' + cells[c].toHtmlEscaped()
+            + QLatin1String("</") + tag + u'>';
     html += QLatin1String("</tr>\n");
 }
 
@@ -88,18 +132,20 @@ ClipboardText clipboardText(
 {
     const CellWriter writer(locale);
     const QStringList titleCells = titles();
+    const QString dateCode = spreadsheetDateCode(writer.dateFormat);
 
     ClipboardText text;
-    // About 100 characters a row in either form.
+    // About 100 characters a row of text, and 500 of HTML.
     text.plain.reserve(static_cast<qsizetype>(picks.size() + 1) * 100);
-    text.html.reserve(static_cast<qsizetype>(picks.size() + 1) * 200);
+    text.html.reserve(static_cast<qsizetype>(picks.size() + 1) * 600);
     text.plain += titleCells.join(u'\t') + u'\n';
     text.html += QLatin1String("<html><head><meta charset=\"utf-8\"></head><body>\n<table>\n");
     appendHtmlRow(text.html, titleCells, QLatin1String("th"));
     for (int pick : picks) {
-        const QStringList cells = writer.cells(rows[static_cast<std::size_t>(pick)]);
+        const schedule::ScheduleRow& row = rows[static_cast<std::size_t>(pick)];
+        const QStringList cells = writer.cells(row);
         text.plain += cells.join(u'\t') + u'\n';
-        appendHtmlRow(text.html, cells, QLatin1String("td"));
+        appendHtmlRow(text.html, cells, QLatin1String("td"), valueAttributes(row, dateCode));
     }
     text.html += QLatin1String("</table>\n</body></html>\n");
     return text;

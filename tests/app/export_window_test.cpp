@@ -183,7 +183,7 @@ void ExportWindowTest::copiesTheSelectedRowsOrAll()
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime->hasHtml());
     QCOMPARE(mime->html().count("<tr>"), 13);
-    QVERIFY(mime->html().contains("<td>91949.26</td>"));
+    QVERIFY(mime->html().contains("\">91949.26</td>"));
 }
 
 void ExportWindowTest::copyFollowsTheLocale()

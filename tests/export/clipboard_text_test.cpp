@@ -127,7 +127,7 @@ void ClipboardTextTest::htmlHoldsTheSameCells()
 
     QVERIFY(text.html.contains("<meta charset=\"utf-8\">"));
     static const QRegularExpression rowPattern("<tr>(.*)</tr>");
-    static const QRegularExpression cellPattern("<t([hd])>([^<]*)</t\\1>");
+    static const QRegularExpression cellPattern("<t([hd])[^>]*>([^<]*)</t\\1>");
     QStringList tsvFromHtml;
     QStringList kinds;
     for (auto it = rowPattern.globalMatch(text.html); it.hasNext();) {
@@ -144,6 +144,12 @@ void ClipboardTextTest::htmlHoldsTheSameCells()
     }
     QCOMPARE(kinds, QStringList({ QString(10, 'h'), QString(10, 'd'), QString(10, 'd') }));
     QCOMPARE(tsvFromHtml.join('\n') + '\n', text.plain);
+
+    // The values behind the cells, free of the locale, for spreadsheets that
+    // read them: 2027-01-31 is day 46418 counted from 1899-12-30.
+    QVERIFY(text.html.contains("<td sdval=\"46418\" sdnum=\"1033;0;DD.MM.YYYY\">31.01.2027</td>"));
+    QVERIFY(text.html.contains("<td sdval=\"1234567.89\" sdnum=\"1033;0;0.00\">1234567,89</td>"));
+    QVERIFY(text.html.contains("<td sdval=\"7.5\" sdnum=\"1033;0;General\">7,5</td>"));
 }
 
 void ClipboardTextTest::cellsReadBackAsNumbersAndDates_data()
