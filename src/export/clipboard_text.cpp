@@ -28,36 +28,125 @@ QDate toQDate(std::chrono::year_month_day date)
         static_cast<unsigned>(date.day()));
 }
 
+// The short date format read once into its parts, so that 1200 dates cost
+// no more than writing their digits: numeric day, month and year fields and
+// the text between them. A format with other fields (month names, weekdays)
+// is left to QLocale.
+class DateWriter {
+public:
+    DateWriter(const QLocale& locale, const QString& format)
+        : locale_(locale)
+        , format_(format)
+    {
+        for (qsizetype i = 0; i < format.size();) {
+            const QChar c = format[i];
+            if (c == u'\'') { // quoted text; two quotes are one
+                const qsizetype close = format.indexOf(u'\'', i + 1);
+                const qsizetype end = close < 0 ? format.size() : close;
+                addLiteral(end == i + 1 ? QStringLiteral("'") : format.mid(i + 1, end - i - 1));
+                i = end + 1;
+                continue;
+            }
+            qsizetype run = 1;
+            while (i + run < format.size() && format[i + run] == c)
+                ++run;
+            if (c.isLetter()) {
+                const bool numeric
+                    = ((c == u'd' || c == u'M') && run <= 2) || (c == u'y' && run == 4);
+                if (!numeric)
+                    simple_ = false;
+                parts_.push_back({ c.toLatin1(), static_cast<int>(run), {} });
+            } else {
+                addLiteral(format.mid(i, run));
+            }
+            i += run;
+        }
+        if (locale.zeroDigit() != QLatin1String("0"))
+            simple_ = false;
+    }
+
+    QString text(QDate date) const
+    {
+        if (!simple_)
+            return locale_.toString(date, format_);
+        QString text;
+        for (const Part& part : parts_) {
+            switch (part.field) {
+            case 'd':
+                text += QString::number(date.day()).rightJustified(part.width, u'0');
+                break;
+            case 'M':
+                text += QString::number(date.month()).rightJustified(part.width, u'0');
+                break;
+            case 'y':
+                text += QString::number(date.year()).rightJustified(4, u'0');
+                break;
+            default:
+                text += part.literal;
+            }
+        }
+        return text;
+    }
+
+private:
+    struct Part {
+        char field; // 'd', 'M' or 'y'; 0 for literal text
+        int width;
+        QString literal;
+    };
+
+    void addLiteral(const QString& literal) { parts_.push_back({ 0, 0, literal }); }
+
+    QLocale locale_;
+    QString format_;
+    std::vector<Part> parts_;
+    bool simple_ = true;
+};
+
 // The locale's digits, decimal separator and minus sign, nothing else.
 struct CellWriter {
     explicit CellWriter(const QLocale& base)
         : locale(base)
         , dateFormat(fourDigitYearFormat(base))
+        , dates(base, dateFormat)
+        , decimalPoint(base.decimalPoint())
+        , negativeSign(base.negativeSign())
+        , asciiDigits(base.zeroDigit() == QLatin1String("0"))
     {
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     }
 
-    QString money(double value) const { return locale.toString(value == 0 ? 0.0 : value, 'f', 2); }
-
-    // NumberText keeps every digit of the rate; only its point is the locale's.
-    QString rate(double value) const
+    // A number in C form ("-1234.5") as the locale writes it: the same
+    // digits with the locale's decimal point and minus sign.
+    QString localized(QString text) const
     {
-        QString text = QString::fromStdString(loan::NumberText(value));
-        text.replace(u'.', locale.decimalPoint());
-        text.replace(u'-', locale.negativeSign());
+        if (!asciiDigits) {
+            const qsizetype point = text.indexOf(u'.');
+            return locale.toString(text.toDouble(), 'f', point < 0 ? 0 : text.size() - point - 1);
+        }
+        if (decimalPoint != QLatin1String("."))
+            text.replace(u'.', decimalPoint);
+        if (negativeSign != QLatin1String("-"))
+            text.replace(u'-', negativeSign);
         return text;
     }
 
-    QStringList cells(const schedule::ScheduleRow& row) const
+    // The cells from the row's values in C form (see values below).
+    QStringList cells(const schedule::ScheduleRow& row, const QStringList& values) const
     {
-        return { locale.toString(row.period), locale.toString(toQDate(row.date), dateFormat),
-            rate(row.interestRate), money(row.principal), money(row.payment),
-            money(row.appliedPrincipal), money(row.appliedInterest), money(row.totalInterest),
-            money(row.totalPrincipal), money(row.totalExtra) };
+        QStringList cells;
+        cells.reserve(values.size());
+        for (qsizetype c = 0; c < values.size(); ++c)
+            cells << (c == 1 ? dates.text(toQDate(row.date)) : localized(values[c]));
+        return cells;
     }
 
     QLocale locale;
     QString dateFormat;
+    DateWriter dates;
+    QString decimalPoint;
+    QString negativeSign;
+    bool asciiDigits;
 };
 
 // The date format in the codes that spreadsheets read from pasted HTML:
@@ -79,27 +168,32 @@ QString spreadsheetDateCode(const QString& format)
     return code;
 }
 
-// The figures behind a row's cells in a locale-free form, each with a display
-// format, for the HTML table: a spreadsheet that reads them takes the value
-// as it is, whatever locale it reads the text under, and a date as a date.
-// The value of a date counts days from 1899-12-30, as spreadsheets do.
-QStringList valueAttributes(const schedule::ScheduleRow& row, const QString& dateCode)
+// A row's figures in C form: the period, the date as days counted from
+// 1899-12-30 as spreadsheets count them, the rate with every digit that
+// NumberText keeps, and the money with two decimals.
+QStringList values(const schedule::ScheduleRow& row)
 {
     static const QDate DayZero(1899, 12, 30);
-    const auto attributes = [](const QString& value, const QString& format) {
-        return QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;%2\"")
-            .arg(value, format.toHtmlEscaped());
-    };
-    const auto money = [&](double value) {
-        return attributes(QString::number(value, 'f', 2), QStringLiteral("0.00"));
-    };
-    return { attributes(QString::number(row.period), QStringLiteral("0")),
-        attributes(QString::number(DayZero.daysTo(toQDate(row.date))), dateCode),
-        attributes(
-            QString::fromStdString(loan::NumberText(row.interestRate)), QStringLiteral("General")),
-        money(row.principal), money(row.payment), money(row.appliedPrincipal),
-        money(row.appliedInterest), money(row.totalInterest), money(row.totalPrincipal),
-        money(row.totalExtra) };
+    const auto money
+        = [](double value) { return QString::number(value == 0 ? 0.0 : value, 'f', 2); };
+    return { QString::number(row.period), QString::number(DayZero.daysTo(toQDate(row.date))),
+        QString::fromStdString(loan::NumberText(row.interestRate)), money(row.principal),
+        money(row.payment), money(row.appliedPrincipal), money(row.appliedInterest),
+        money(row.totalInterest), money(row.totalPrincipal), money(row.totalExtra) };
+}
+
+// The HTML cells carry the values behind their text with a display format,
+// in the attributes that spreadsheets read from a pasted table: the value is
+// taken as it is, whatever locale the text would be read under, and a date
+// lands as a date. What follows the value in each column's cell tag:
+QStringList valueFormats(const QString& dateCode)
+{
+    QStringList formats;
+    for (const QString& code : { QStringLiteral("0"), dateCode, QStringLiteral("General") })
+        formats << QStringLiteral("\" sdnum=\"1033;0;%1\">").arg(code.toHtmlEscaped());
+    for (int c = 3; c < 10; ++c)
+        formats << QStringLiteral("\" sdnum=\"1033;0;0.00\">");
+    return formats;
 }
 
 QStringList titles()
@@ -110,13 +204,21 @@ QStringList titles()
     return titles;
 }
 
-void appendHtmlRow(
-    QString& html, const QStringList& cells, QLatin1String tag, const QStringList& attributes = {})
+void appendTitleRow(QString& html, const QStringList& titles)
+{
+    html += QLatin1String("<tr>");
+    for (const QString& title : titles)
+        html += QLatin1String("<th>") + title.toHtmlEscaped() + QLatin1String("</th>");
+    html += QLatin1String("</tr>\n");
+}
+
+void appendRow(
+    QString& html, const QStringList& cells, const QStringList& values, const QStringList& formats)
 {
     html += QLatin1String("<tr>");
     for (qsizetype c = 0; c < cells.size(); ++c)
-        html += u'<' + tag + attributes.value(c) + u'>' + cells[c].toHtmlEscaped()
-            + QLatin1String("</") + tag + u'>';
+        html += QLatin1String("<td sdval=\"") + values[c] + formats[c] + cells[c].toHtmlEscaped()
+            + QLatin1String("</td>");
     html += QLatin1String("</tr>\n");
 }
 
@@ -124,7 +226,7 @@ void appendHtmlRow(
 
 QStringList clipboardCells(const schedule::ScheduleRow& row, const QLocale& locale)
 {
-    return CellWriter(locale).cells(row);
+    return CellWriter(locale).cells(row, values(row));
 }
 
 ClipboardText clipboardText(
@@ -132,7 +234,7 @@ ClipboardText clipboardText(
 {
     const CellWriter writer(locale);
     const QStringList titleCells = titles();
-    const QString dateCode = spreadsheetDateCode(writer.dateFormat);
+    const QStringList formats = valueFormats(spreadsheetDateCode(writer.dateFormat));
 
     ClipboardText text;
     // About 100 characters a row of text, and 500 of HTML.
@@ -140,12 +242,13 @@ ClipboardText clipboardText(
     text.html.reserve(static_cast<qsizetype>(picks.size() + 1) * 600);
     text.plain += titleCells.join(u'\t') + u'\n';
     text.html += QLatin1String("<html><head><meta charset=\"utf-8\"></head><body>\n<table>\n");
-    appendHtmlRow(text.html, titleCells, QLatin1String("th"));
+    appendTitleRow(text.html, titleCells);
     for (int pick : picks) {
         const schedule::ScheduleRow& row = rows[static_cast<std::size_t>(pick)];
-        const QStringList cells = writer.cells(row);
+        const QStringList rowValues = values(row);
+        const QStringList cells = writer.cells(row, rowValues);
         text.plain += cells.join(u'\t') + u'\n';
-        appendHtmlRow(text.html, cells, QLatin1String("td"), valueAttributes(row, dateCode));
+        appendRow(text.html, cells, rowValues, formats);
     }
     text.html += QLatin1String("</table>\n</body></html>\n");
     return text;
