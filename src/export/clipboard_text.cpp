@@ -149,25 +149,6 @@ struct CellWriter {
     bool asciiDigits;
 };
 
-// The date format in the codes that spreadsheets read from pasted HTML:
-// "M/d/yyyy" becomes "M/D/YYYY", quoted text goes in double quotes.
-QString spreadsheetDateCode(const QString& format)
-{
-    QString code;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == u'\'') {
-            quoted = !quoted;
-            code += u'"';
-        } else if (!quoted && (c == u'd' || c == u'y')) {
-            code += c.toUpper();
-        } else {
-            code += c;
-        }
-    }
-    return code;
-}
-
 // A row's figures in C form: the period, the date as days counted from
 // 1899-12-30 as spreadsheets count them, the rate with every digit that
 // NumberText keeps, and the money with two decimals.
@@ -185,14 +166,16 @@ QStringList values(const schedule::ScheduleRow& row)
 // The HTML cells carry the values behind their text with a display format,
 // in the attributes that spreadsheets read from a pasted table: the value is
 // taken as it is, whatever locale the text would be read under, and a date
-// lands as a date. What follows the value in each column's cell tag:
-QStringList valueFormats(const QString& dateCode)
+// lands as a date. Spreadsheets take only display formats they already know
+// for such a value, and the ISO date is the one every locale knows; the
+// plain text keeps the locale's own short date. What follows the value in
+// each column's cell tag:
+QStringList valueFormats()
 {
     QStringList formats;
-    for (const QString& code : { QStringLiteral("0"), dateCode, QStringLiteral("General") })
-        formats << QStringLiteral("\" sdnum=\"1033;0;%1\">").arg(code.toHtmlEscaped());
-    for (int c = 3; c < 10; ++c)
-        formats << QStringLiteral("\" sdnum=\"1033;0;0.00\">");
+    for (const char* code :
+        { "0", "YYYY-MM-DD", "General", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00" })
+        formats << QStringLiteral("\" sdnum=\"1033;0;%1\">").arg(QLatin1String(code));
     return formats;
 }
 
@@ -234,7 +217,7 @@ ClipboardText clipboardText(
 {
     const CellWriter writer(locale);
     const QStringList titleCells = titles();
-    const QStringList formats = valueFormats(spreadsheetDateCode(writer.dateFormat));
+    const QStringList formats = valueFormats();
 
     ClipboardText text;
     // About 100 characters a row of text, and 500 of HTML.

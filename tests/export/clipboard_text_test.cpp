@@ -148,7 +148,7 @@ void ClipboardTextTest::htmlHoldsTheSameCells()
 
     // The values behind the cells, free of the locale, for spreadsheets that
     // read them: 2027-01-31 is day 46418 counted from 1899-12-30.
-    QVERIFY(text.html.contains("<td sdval=\"46418\" sdnum=\"1033;0;DD.MM.YYYY\">31.01.2027</td>"));
+    QVERIFY(text.html.contains("<td sdval=\"46418\" sdnum=\"1033;0;YYYY-MM-DD\">31.01.2027</td>"));
     QVERIFY(text.html.contains("<td sdval=\"1234567.89\" sdnum=\"1033;0;0.00\">1234567,89</td>"));
     QVERIFY(text.html.contains("<td sdval=\"7.5\" sdnum=\"1033;0;General\">7,5</td>"));
 }
