@@ -30,6 +30,7 @@ private slots:
     void copyIsEnabledWithASchedule();
     void copiesTheSelectedRowsOrAll();
     void copyFollowsTheLocale();
+    void inputFieldsKeepCtrlCAndCtrlA();
     void noScheduleNoExport_data();
     void noScheduleNoExport();
     void exportWritesTheCsvFile();
@@ -195,6 +196,21 @@ void ExportWindowTest::copyFollowsTheLocale()
     const QStringList cells = driver.clipboardLines().value(1).split('\t');
     QCOMPARE(cells.mid(2, 4), QStringList({ "7,5", "91949,26", "8675,74", "8050,74" }));
     QCOMPARE(cells[1], QDate::currentDate().toString("dd.MM.yyyy"));
+}
+
+// Ctrl+C and Ctrl+A type nothing into the five input fields, as before; the
+// window's Copy and Select All do not take the keys from them.
+void ExportWindowTest::inputFieldsKeepCtrlCAndCtrlA()
+{
+    ScheduledWindow driver;
+    QGuiApplication::clipboard()->setText("before");
+    QLineEdit* field = driver.field("txtPrincipal");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QVERIFY(driver.grid->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(field->text(), QString("100000.00"));
 }
 
 void ExportWindowTest::noScheduleNoExport_data()
