@@ -5,16 +5,20 @@
 
 #include "amortization_window.h"
 
+#include "shortcut_pass_through.h"
+
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
 #include "export/pdf_file.h"
 #include "export/whole_file.h"
 #include "schedule/schedule_model.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTableView>
@@ -32,6 +36,17 @@ void AmortizationWindow::setUpEditCommands()
     mfgSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
     mfgSchedule->addAction(mnuCopy);
     mfgSchedule->addAction(mnuSelectAll);
+
+    // Ctrl+E and Ctrl+P run from every field; Ctrl+C and Ctrl+A stay the
+    // fields' own, and do nothing in the input fields.
+    auto* fileKeys
+        = new ShortcutPassThrough({ findChild<QAction*>(QStringLiteral("mnuExport"))->shortcut(),
+                                      findChild<QAction*>(QStringLiteral("mnuPrint"))->shortcut() },
+            this);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(fileKeys);
+    for (QAbstractSpinBox* picker : findChildren<QAbstractSpinBox*>())
+        picker->installEventFilter(fileKeys);
 
     connect(scheduleModel_, &QAbstractItemModel::modelReset, this,
         &AmortizationWindow::updateCopyEnabled);

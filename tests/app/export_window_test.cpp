@@ -4,6 +4,7 @@
 
 #include "dialog_answerer.h"
 #include "pdf_reading.h"
+#include "shortcut_pass_through.h"
 #include "window_driver.h"
 
 #include "export/clipboard_text.h"
@@ -31,6 +32,9 @@ private slots:
     void copiesTheSelectedRowsOrAll();
     void copyFollowsTheLocale();
     void inputFieldsKeepCtrlCAndCtrlA();
+    void ctrlEExportsFromAnyField_data();
+    void ctrlEExportsFromAnyField();
+    void passThroughHandsKeysToTheWindow();
     void noScheduleNoExport_data();
     void noScheduleNoExport();
     void exportWritesTheCsvFile();
@@ -211,6 +215,70 @@ void ExportWindowTest::inputFieldsKeepCtrlCAndCtrlA()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
     QVERIFY(driver.grid->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(field->text(), QString("100000.00"));
+}
+
+void ExportWindowTest::ctrlEExportsFromAnyField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("input field") << "txtPrincipal";
+    QTest::newRow("result field") << "txtInterestSaved";
+    QTest::newRow("start date") << "dtpStartDate";
+}
+
+// A line edit on X11 claims Ctrl+E (end of line); the menu's key wins.
+void ExportWindowTest::ctrlEExportsFromAnyField()
+{
+    QFETCH(QString, name);
+    ScheduledWindow driver;
+    int asked = 0;
+    driver.window.setSaveDialog([&asked](QWidget*, const SaveRequest&) {
+        ++asked;
+        return QString();
+    });
+    driver.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    QWidget* field = driver.find(name);
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QCOMPARE(driver.text("txtPrincipal"), QString("100000.00"));
+}
+
+// The offscreen platform binds no Ctrl key to line editing, so the fields
+// above do not claim Ctrl+E there; this field claims every key, as fields
+// on X11 claim Ctrl+E.
+void ExportWindowTest::passThroughHandsKeysToTheWindow()
+{
+    struct GreedyField : QLineEdit {
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::ShortcutOverride)
+                return QLineEdit::event(event);
+            event->accept();
+            return true;
+        }
+    };
+    QWidget window;
+    auto* field = new GreedyField;
+    field->setParent(&window);
+    QList<QKeySequence> fired;
+    for (const QKeySequence key : { QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C") }) {
+        auto* action = new QAction(&window);
+        action->setShortcut(key);
+        window.addAction(action);
+        connect(action, &QAction::triggered, &window, [&fired, key] { fired << key; });
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(fired.isEmpty());
+    field->installEventFilter(new ShortcutPassThrough({ QKeySequence("Ctrl+E") }, &window));
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(fired, QList { QKeySequence("Ctrl+E") });
 }
 
 void ExportWindowTest::noScheduleNoExport_data()
