@@ -65,14 +65,23 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
     checkScheduleRows(rows, *principal, rate, context, findings);
     checkDates(rows, startDate, result.dateAfterLastRow, context, findings);
 
-    const double regular = rows.size() >= 2 ? rows[1].payment : 0;
+    for (std::size_t k = 1; k < rows.size(); ++k)
+        if (rows[k].isZero() && rows[k - 1].totalPrincipal + rows[k - 1].totalExtra != 0) {
+            findings.add(context + "row " + std::to_string(k + 1)
+                + ", after the payoff, shows no running totals");
+            break;
+        }
+
+    const double regular = rows.empty() ? 0 : rows.front().payment;
     if (after.paymentAmount != loan::FormatAmount(regular))
         findings.add(context + "the Payment Amount field reads " + quoted(after.paymentAmount)
-            + ", not the second row's payment");
+            + ", not the first row's payment");
 
     const auto& summary = result.summary;
-    const int zeroRows = static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.isZero(); }));
+    // The rows the engine reported all zero: after the payoff they carry the
+    // final totals.
+    const int zeroRows = static_cast<int>(std::count_if(
+        rows.begin(), rows.end(), [](const auto& row) { return row.isZero() || row.afterPayoff; }));
     if (summary.numberOfPayments != after.numberOfPayments)
         findings.add(context + "the summary's number of payments is not the field's text");
     if (summary.interestRate != readBack(after.interestRate)
@@ -99,7 +108,7 @@ bool sameResult(const schedule::ScheduleResult& a, const schedule::ScheduleResul
             && x.principal == y.principal && x.payment == y.payment
             && x.appliedPrincipal == y.appliedPrincipal && x.appliedInterest == y.appliedInterest
             && x.totalInterest == y.totalInterest && x.totalPrincipal == y.totalPrincipal
-            && x.totalExtra == y.totalExtra;
+            && x.totalExtra == y.totalExtra && x.afterPayoff == y.afterPayoff;
     };
     const auto& s = a.summary;
     const auto& t = b.summary;

@@ -35,7 +35,7 @@ std::optional<RowCents> centsOf(const schedule::ScheduleRow& row)
 void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
     double rate, const std::string& context, Findings& findings)
 {
-    std::size_t paid = 0; // rows up to the last one that is not all zero
+    std::size_t paid = 0; // rows up to the last one with a payment
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto& row = rows[k];
         const std::string name = context + "row " + std::to_string(k + 1);
@@ -47,7 +47,7 @@ void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int6
                 findings.add(name + " has a non-finite figure");
                 return;
             }
-        if (!row.isZero())
+        if (!row.isZero() && !row.afterPayoff)
             paid = k + 1;
     }
 
@@ -80,6 +80,25 @@ void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int6
         before = *cents;
         if (!findings.empty())
             return; // one broken row makes every later one wrong too
+    }
+
+    // After the payoff a row reads all zero, as the engine reports it, or, as
+    // the Schedule command shows it, pays nothing and keeps the final totals.
+    for (std::size_t k = paid; k < rows.size(); ++k) {
+        const auto& row = rows[k];
+        const std::string name = context + "row " + std::to_string(k + 1);
+        if (row.isZero() && !row.afterPayoff)
+            continue;
+        if (row.principal != 0 || row.payment != 0 || row.appliedPrincipal != 0
+            || row.appliedInterest != 0)
+            findings.add(name + ", after the payoff, pays something");
+        const auto cents = centsOf(row);
+        if (!cents || cents->totalInterest != before.totalInterest
+            || cents->totalPrincipal != before.totalPrincipal
+            || cents->totalExtra != before.totalExtra)
+            findings.add(name + ", after the payoff, does not keep the final totals");
+        if (!findings.empty())
+            return;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "amortization_window.h"
 
+#include "date_picker.h"
+#include "field_text.h"
 #include "grid_setup.h"
 #include "numeric_field.h"
 #include "twips.h"
@@ -74,22 +76,13 @@ QLineEdit* resultField(QWidget* parent, const char* name, QRect geometry)
 
 QDateEdit* datePicker(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* picker = place(new QDateEdit(QDate::currentDate(), parent), name, geometry);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    return picker;
+    return place(new DatePicker(QDate::currentDate(), parent), name, geometry);
 }
 
-std::string toStd(const QString& text)
+void setTextIfChanged(QLineEdit* field, const QString& text)
 {
-    return text.toStdString();
-}
-
-void setTextIfChanged(QLineEdit* field, const std::string& text)
-{
-    const QString value = QString::fromStdString(text);
-    if (field->text() != value)
-        field->setText(value);
+    if (field->text() != text)
+        field->setText(text);
 }
 
 // The window is laid out in twips for a small sans-serif face of 8.25 points;
@@ -306,29 +299,31 @@ void AmortizationWindow::ShowNotice(QWidget* parent, const QString& text)
 
 loan::LoanFields AmortizationWindow::readFields() const
 {
+    // The figures in the commands' form; the savings fields hold locale
+    // currency and digits that no command reads.
     loan::LoanFields fields;
-    fields.numberOfPayments = toStd(txtNumberOfPayments->text());
-    fields.interestRate = toStd(txtInterestRate->text());
-    fields.principal = toStd(txtPrincipal->text());
-    fields.paymentAmount = toStd(txtPaymentAmount->text());
-    fields.balloon = toStd(txtBalloon->text());
-    fields.extra = toStd(txtExtra->text());
-    fields.interestSaved = toStd(txtInterestSaved->text());
-    fields.paymentsSaved = toStd(txtPaymentsSaved->text());
+    fields.numberOfPayments = commandText(txtNumberOfPayments->text());
+    fields.interestRate = commandText(txtInterestRate->text());
+    fields.principal = commandText(txtPrincipal->text());
+    fields.paymentAmount = commandText(txtPaymentAmount->text());
+    fields.balloon = commandText(txtBalloon->text());
+    fields.extra = commandText(txtExtra->text());
+    fields.interestSaved = txtInterestSaved->text().toStdString();
+    fields.paymentsSaved = txtPaymentsSaved->text().toStdString();
     fields.scheduleEnabled = btnSchedule->isEnabled();
     return fields;
 }
 
 void AmortizationWindow::writeFields(const loan::LoanFields& fields)
 {
-    setTextIfChanged(txtNumberOfPayments, fields.numberOfPayments);
-    setTextIfChanged(txtInterestRate, fields.interestRate);
-    setTextIfChanged(txtPrincipal, fields.principal);
-    setTextIfChanged(txtPaymentAmount, fields.paymentAmount);
-    setTextIfChanged(txtBalloon, fields.balloon);
-    setTextIfChanged(txtExtra, fields.extra);
-    setTextIfChanged(txtInterestSaved, fields.interestSaved);
-    setTextIfChanged(txtPaymentsSaved, fields.paymentsSaved);
+    setTextIfChanged(txtNumberOfPayments, fieldText(fields.numberOfPayments));
+    setTextIfChanged(txtInterestRate, fieldText(fields.interestRate));
+    setTextIfChanged(txtPrincipal, fieldText(fields.principal));
+    setTextIfChanged(txtPaymentAmount, fieldText(fields.paymentAmount));
+    setTextIfChanged(txtBalloon, fieldText(fields.balloon));
+    setTextIfChanged(txtExtra, fieldText(fields.extra));
+    setTextIfChanged(txtInterestSaved, QString::fromStdString(fields.interestSaved));
+    setTextIfChanged(txtPaymentsSaved, QString::fromStdString(fields.paymentsSaved));
     btnSchedule->setEnabled(fields.scheduleEnabled);
 }
 

@@ -4,6 +4,7 @@
 #include "amortization_window.h"
 
 #include "grid_setup.h"
+#include "numeric_field.h"
 
 #include "schedule/amortization_engine.h"
 #include "schedule/locale_format.h"
@@ -43,6 +44,7 @@ void AmortizationWindow::createGrids()
 void AmortizationWindow::clearSchedule()
 {
     scheduleModel_->clear();
+    fitColumns(*mfgSchedule, schedule::ScheduleColumns);
 }
 
 void AmortizationWindow::btnSchedule_Click()
@@ -66,6 +68,12 @@ void AmortizationWindow::btnSchedule_Click()
         QDate(int(after.year()), unsigned(after.month()), unsigned(after.day())));
     txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
+    // The summary shows the count as the field does.
+    result.summary.numberOfPayments = txtNumberOfPayments->text().toStdString();
     summaryModel_->setSummary(result.summary);
     scheduleModel_->setRows(std::move(result.rows));
+    fitColumns(*mfgSchedule, schedule::ScheduleColumns);
+    fitColumns(*mfgHeader, schedule::SummaryColumns);
+    // A new schedule opens at its first row, wherever the last one was scrolled to.
+    mfgSchedule->scrollToTop();
 }

@@ -9,30 +9,32 @@ NumericField::NumericField(Accepts accepts, QWidget* parent)
 {
 }
 
-bool NumericField::acceptsCharacter(QChar character, Accepts accepts)
+bool NumericField::acceptsCharacter(QChar character, Accepts accepts, const QLocale& locale)
 {
     if (character.unicode() >= '0' && character.unicode() <= '9')
         return true;
-    if (character == QLatin1Char('\b'))
-        return true;
-    return accepts == Accepts::DigitsAndPoint && character == QLatin1Char('.');
+    return accepts == Accepts::DigitsAndPoint && QString(character) == locale.decimalPoint();
 }
 
 void NumericField::keyPressEvent(QKeyEvent* event)
 {
-    // Ctrl with a letter types a control character even where the platform
-    // reports no text for it; it is filtered like any other character.
-    const bool controlLetter = event->modifiers().testFlag(Qt::ControlModifier)
-        && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
-    const QString text = event->text();
-    if (controlLetter || text.size() == 1) {
-        const QChar character = controlLetter ? QChar(event->key() - Qt::Key_A + 1) : text.front();
-        if (!acceptsCharacter(character, accepts_)) {
-            event->accept(); // dropped without a beep, and without reaching the window
-            return;
-        }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept(); // nothing happens, and the window never sees it
+        return;
     }
-    // Keys that type nothing (arrows, Home, End, Delete, Shift) edit as usual.
+    // Only a key that types a printable character is filtered. Backspace and
+    // Delete carry control characters, and a Ctrl shortcut (Ctrl+C and the
+    // like) types nothing whatever text it carries: they edit as in any text
+    // field. Ctrl with Alt is AltGr on some desktops, which does type.
+    const QString text = event->text();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut
+        = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+    const bool types = text.size() == 1 && text.front().isPrint() && !shortcut;
+    if (types && !acceptsCharacter(text.front(), accepts_, QLocale())) {
+        event->accept(); // dropped without a beep, and without reaching the window
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -27,12 +27,33 @@ QString percentText(double fraction)
     return text;
 }
 
+QString shortDateFormat()
+{
+    // The year field is a run of y's outside quoted text; any run becomes four.
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u'y') {
+            widened += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u'y')
+            ++i;
+        widened += QStringLiteral("yyyy");
+    }
+    return widened;
+}
+
 QString shortDateText(std::chrono::year_month_day date)
 {
     const QDate qdate(static_cast<int>(date.year()),
         static_cast<int>(static_cast<unsigned>(date.month())),
         static_cast<int>(static_cast<unsigned>(date.day())));
-    return QLocale().toString(qdate, QLocale::ShortFormat);
+    return QLocale().toString(qdate, shortDateFormat());
 }
 
 QString localNumberText(double value)

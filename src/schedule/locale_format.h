@@ -17,6 +17,11 @@ QString currencyText(double value);
 // a negative value in parentheses: 0.075 -> "7.50%", -0.075 -> "(7.50%)".
 QString percentText(double fraction);
 
+// The locale's short date with a four-digit year, in the locale's order and
+// separators: 1/31/2027 under English settings, 31.01.2027 under German.
+// A two-digit year would show the first and the last row of a 100-year
+// schedule as the same year.
+QString shortDateFormat();
 QString shortDateText(std::chrono::year_month_day date);
 
 // loan::NumberText with the locale's decimal point.

@@ -8,9 +8,10 @@ namespace schedule {
 
 namespace {
 
-// Period 2 always carries the regular payment; period 1 may too, but the
-// command has always asked for period 2.
-constexpr double RegularPaymentPeriod = 2;
+// The first payment is always the regular one: no loan of twelve or more
+// payments is repaid by it alone, whatever the extra principal. A later
+// period may already be the payoff, or past it.
+constexpr double RegularPaymentPeriod = 1;
 
 constexpr int RatePlaces = 6;
 
@@ -20,6 +21,14 @@ std::chrono::year_month_day plusOneMonthClamped(std::chrono::year_month_day date
     const year_month next = year_month(date.year(), date.month()) + months(1);
     const day last = year_month_day_last(next.year(), month_day_last(next.month())).day();
     return { next.year(), next.month(), std::min(date.day(), last) };
+}
+
+void carryTotals(const ScheduleRow& previous, ScheduleRow& row)
+{
+    row.afterPayoff = true;
+    row.totalInterest = previous.totalInterest;
+    row.totalPrincipal = previous.totalPrincipal;
+    row.totalExtra = previous.totalExtra;
 }
 
 } // namespace
@@ -103,8 +112,13 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
         row.totalInterest = loan::RoundToPlaces(engine.PeriodTotalInterest(period), places);
         row.totalPrincipal = loan::RoundToPlaces(engine.PeriodTotalPrincipal(period), places);
         row.totalExtra = loan::RoundToPlaces(engine.PeriodTotalExtra(period), places);
-        if (row.isZero())
+        if (row.isZero()) {
+            // Paid off: the row pays nothing, and the running totals stay
+            // at what the loan cost in the end.
             ++zeroRows;
+            if (!built.rows.empty())
+                carryTotals(built.rows.back(), row);
+        }
         built.rows.push_back(row);
     }
 

@@ -11,6 +11,9 @@ namespace {
 
 const QColor OddRowColor(255, 255, 255);
 const QColor EvenRowColor(128, 255, 255);
+// Rows after the payoff are written in a quieter grey, so that the payoff
+// row stands out; it still reads at a contrast above 4.5:1 on both row colours.
+const QColor AfterPayoffTextColor(105, 105, 105);
 
 } // namespace
 
@@ -34,6 +37,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
         return displayText(row, index.column());
     case Qt::BackgroundRole:
         return row.period % 2 == 0 ? EvenRowColor : OddRowColor;
+    case Qt::ForegroundRole:
+        return row.afterPayoff ? QVariant(AfterPayoffTextColor) : QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() == 0)
             return QVariant::fromValue(Qt::AlignCenter | Qt::AlignVCenter);

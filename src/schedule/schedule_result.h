@@ -23,6 +23,9 @@ struct ScheduleRow {
     double totalInterest = 0;
     double totalPrincipal = 0;
     double totalExtra = 0;
+    // A row after the loan is repaid: it pays nothing and carries the final
+    // running totals, which the engine reports as 0.
+    bool afterPayoff = false;
 
     bool isZero() const
     {

@@ -202,19 +202,20 @@ void ExportWindowTest::copyFollowsTheLocale()
     QCOMPARE(cells[1], QDate::currentDate().toString("dd.MM.yyyy"));
 }
 
-// Ctrl+C and Ctrl+A type nothing into the five input fields, as before; the
-// window's Copy and Select All do not take the keys from them.
+// In a field Ctrl+C and Ctrl+A edit the field, as in any text field; the
+// window's Copy and Select All do not take the keys from it.
 void ExportWindowTest::inputFieldsKeepCtrlCAndCtrlA()
 {
     ScheduledWindow driver;
     QGuiApplication::clipboard()->setText("before");
     QLineEdit* field = driver.field("txtPrincipal");
     field->setFocus();
-    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    field->deselect();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QCOMPARE(field->selectedText(), QString("100000.00"));
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("100000.00"));
     QVERIFY(driver.grid->selectionModel()->selectedRows().isEmpty());
-    QCOMPARE(field->text(), QString("100000.00"));
 }
 
 void ExportWindowTest::ctrlEExportsFromAnyField_data()
@@ -263,7 +264,7 @@ void ExportWindowTest::passThroughHandsKeysToTheWindow()
     auto* field = new GreedyField;
     field->setParent(&window);
     QList<QKeySequence> fired;
-    for (const QKeySequence key : { QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C") }) {
+    for (const QKeySequence& key : { QKeySequence("Ctrl+E"), QKeySequence("Ctrl+C") }) {
         auto* action = new QAction(&window);
         action->setShortcut(key);
         window.addAction(action);

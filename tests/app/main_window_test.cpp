@@ -5,6 +5,7 @@
 #include "window_driver.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QEventLoop>
 #include <QHeaderView>
@@ -15,6 +16,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void startsEmptyWithTitlesAndToday();
     void controlsSitWhereTheyBelong_data();
     void controlsSitWhereTheyBelong();
@@ -25,6 +27,12 @@ private slots:
     void typingIsFiltered_data();
     void typingIsFiltered();
     void enteringAFieldSelectsItsText();
+    void editingKeys_data();
+    void editingKeys();
+    void gridAndDatePickerAreOneTabStop_data();
+    void gridAndDatePickerAreOneTabStop();
+    void datePickerArrowsMoveBetweenParts_data();
+    void datePickerArrowsMoveBetweenParts();
 
     void clearAnsweredNoChangesNothing();
     void clearAnsweredYesEmptiesTheWindow();
@@ -57,7 +65,14 @@ void MainWindowTest::startsEmptyWithTitlesAndToday()
     QCOMPARE(titles,
         QStringList({ "#", "Date", "Interest Rate", "Principal", "Payment", "Applied Principal",
             "Applied Interest", "Total Interest", "Total Principal", "Total Extra" }));
-    QCOMPARE(schedule->horizontalHeader()->sectionSize(5), 1395 / 15);
+    // Each column is as wide as designed, or as its title needs.
+    const int designed[] = { 495, 1095, 1095, 1095, 1095, 1395, 1290, 1095, 1095, 900 };
+    for (int c = 0; c < 10; ++c) {
+        const int width = schedule->horizontalHeader()->sectionSize(c);
+        QVERIFY(width >= designed[c] / 15);
+        QVERIFY(
+            width == designed[c] / 15 || width == schedule->horizontalHeader()->sectionSizeHint(c));
+    }
 
     auto* summary = driver.find<QTableView>("mfgHeader");
     QCOMPARE(summary->model()->columnCount(), 8);
@@ -212,11 +227,12 @@ void MainWindowTest::enteringAFieldSelectsItsText()
     driver.setText("txtPaymentAmount", "99.00");
     driver.field("txtInterestRate")->setFocus();
 
-    // Enter and the editing shortcuts do nothing; no command runs.
+    // Enter does nothing; no command runs.
     DialogAnswerer answerer;
     QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_Return);
-    QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(driver.field("txtInterestRate"), Qt::Key_Enter);
     QVERIFY(answerer.texts.isEmpty());
+    QCOMPARE(driver.text("txtInterestRate"), QString());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), driver.field("txtPrincipal"));
@@ -227,6 +243,195 @@ void MainWindowTest::enteringAFieldSelectsItsText()
     QLineEdit* payment = driver.field("txtPaymentAmount");
     QTest::mouseClick(payment, Qt::LeftButton, {}, payment->rect().center());
     QCOMPARE(payment->selectedText(), QString("99.00"));
+}
+
+namespace {
+
+// Presses a key with the text an X11 desktop gives it: Delete carries DEL,
+// Backspace BS, and Ctrl with a letter the letter's control character.
+void pressAsOnX11(QWidget* widget, QKeyCombination chord)
+{
+    const Qt::Key key = chord.key();
+    const Qt::KeyboardModifiers modifiers = chord.keyboardModifiers();
+    QString text;
+    if (key == Qt::Key_Delete)
+        text = QChar(0x7f);
+    else if (key == Qt::Key_Backspace)
+        text = QChar(0x08);
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z && modifiers.testFlag(Qt::ControlModifier))
+        text = QChar(key - Qt::Key_A + 1);
+    else if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        text = QChar(key).toLower();
+    QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
+}
+
+} // namespace
+
+void MainWindowTest::editingKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("clipboard"); // before the keys
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    QTest::newRow("Delete") << "12345" << 1 << QKeySequence(Qt::Key_Delete) << ""
+                            << "1345"
+                            << "";
+    QTest::newRow("Ctrl+Delete") << "250.00" << 0 << QKeySequence(Qt::CTRL | Qt::Key_Delete) << ""
+                                 << ".00"
+                                 << "";
+    QTest::newRow("Ctrl+Backspace")
+        << "250.00" << 3 << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << ""
+        << ".00"
+        << "";
+    QTest::newRow("Shift+Delete cuts the selection")
+        << "250.00" << 6 << QKeySequence("Ctrl+A, Shift+Del") << ""
+        << ""
+        << "250.00";
+    QTest::newRow("Ctrl+A, Ctrl+C") << "699.21" << 0 << QKeySequence("Ctrl+A, Ctrl+C") << "x"
+                                    << "699.21"
+                                    << "699.21";
+    QTest::newRow("Ctrl+A, Ctrl+X") << "699.21" << 0 << QKeySequence("Ctrl+A, Ctrl+X") << "x"
+                                    << ""
+                                    << "699.21";
+    QTest::newRow("Ctrl+V pastes unfiltered")
+        << "1" << 1 << QKeySequence(Qt::CTRL | Qt::Key_V) << "-2,5 x"
+        << "1-2,5 x"
+        << "-2,5 x";
+    QTest::newRow("Ctrl+Z undoes the typing") << "7" << 1 << QKeySequence("5, 0, Ctrl+Z") << ""
+                                              << "7"
+                                              << "";
+    QTest::newRow("Backspace") << "7.5" << 3 << QKeySequence(Qt::Key_Backspace) << ""
+                               << "7."
+                               << "";
+}
+
+// The five fields edit as any text field does, apart from the characters
+// they refuse to type.
+void MainWindowTest::editingKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboardAfter);
+
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    QApplication::clipboard()->setText(clipboard);
+    for (const char* name : { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
+             "txtPaymentAmount", "txtExtra" }) {
+        QLineEdit* field = driver.field(name);
+        field->setFocus();
+        field->setText(text);
+        field->setCursorPosition(cursor);
+        for (int i = 0; i < keys.count(); ++i)
+            pressAsOnX11(field, keys[i]);
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+        QApplication::clipboard()->setText(clipboard);
+    }
+}
+
+void MainWindowTest::gridAndDatePickerAreOneTabStop_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("currentRow"); // in the grid; -1 where it does not matter
+
+    QTest::newRow("Tab leaves the grid")
+        << "mfgSchedule" << QKeySequence(Qt::Key_Tab) << "txtBalloon" << -1;
+    QTest::newRow("Shift+Tab leaves the grid")
+        << "mfgSchedule" << QKeySequence(Qt::SHIFT | Qt::Key_Backtab) << "btnExit" << -1;
+    QTest::newRow("Down moves within the grid")
+        << "mfgSchedule" << QKeySequence("Down, Down") << "mfgSchedule" << 2;
+    QTest::newRow("Page Down moves within the grid")
+        << "mfgSchedule" << QKeySequence(Qt::Key_PageDown) << "mfgSchedule" << 9;
+    QTest::newRow("Tab after arrows still leaves the grid")
+        << "mfgSchedule" << QKeySequence("Down, Right, Tab") << "txtBalloon" << -1;
+    QTest::newRow("Tab leaves the date picker")
+        << "dtpStartDate" << QKeySequence(Qt::Key_Tab) << "txtExtra" << -1;
+    QTest::newRow("Shift+Tab leaves the date picker")
+        << "dtpStartDate" << QKeySequence(Qt::SHIFT | Qt::Key_Backtab) << "btnBalloon" << -1;
+    QTest::newRow("Tab leaves the date picker from the year")
+        << "dtpStartDate" << QKeySequence("Right, Right, Tab") << "txtExtra" << -1;
+}
+
+void MainWindowTest::gridAndDatePickerAreOneTabStop()
+{
+    QFETCH(QString, from);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, to);
+    QFETCH(int, currentRow);
+
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    driver.setText("txtNumberOfPayments", "36");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+
+    driver.find(from)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), keys[i].key(), keys[i].keyboardModifiers());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), to);
+    if (currentRow >= 0)
+        QVERIFY2(
+            currentRow == 2 ? grid->currentIndex().row() == 2 : grid->currentIndex().row() >= 2,
+            qPrintable(QString::number(grid->currentIndex().row())));
+}
+
+void MainWindowTest::datePickerArrowsMoveBetweenParts_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QDateTimeEdit::Section>("section");
+    QTest::addColumn<QDate>("date");
+
+    // 1/31/2027 under English settings: month, day, year.
+    const QDate start(2027, 1, 31);
+    QTest::newRow("starts at the month") << QKeySequence() << QDateTimeEdit::MonthSection << start;
+    QTest::newRow("Right to the day")
+        << QKeySequence(Qt::Key_Right) << QDateTimeEdit::DaySection << start;
+    QTest::newRow("Right, Right to the year")
+        << QKeySequence("Right, Right") << QDateTimeEdit::YearSection << start;
+    QTest::newRow("Right stops at the year")
+        << QKeySequence("Right, Right, Right") << QDateTimeEdit::YearSection << start;
+    QTest::newRow("Right, Left back to the month")
+        << QKeySequence("Right, Left") << QDateTimeEdit::MonthSection << start;
+    QTest::newRow("Up raises the year")
+        << QKeySequence("Right, Right, Up") << QDateTimeEdit::YearSection << QDate(2028, 1, 31);
+}
+
+void MainWindowTest::datePickerArrowsMoveBetweenParts()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QDateTimeEdit::Section, section);
+    QFETCH(QDate, date);
+
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    auto* picker = driver.find<QDateEdit>("dtpStartDate");
+    picker->setDate(QDate(2027, 1, 31));
+    QCOMPARE(picker->text(), QString("1/31/2027"));
+    driver.button("btnBalloon")->setFocus();
+    QTest::keyClick(driver.button("btnBalloon"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picker);
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(picker, keys[i].key(), keys[i].keyboardModifiers());
+    QCOMPARE(picker->currentSection(), section);
+    QCOMPARE(picker->date(), date);
+    QCOMPARE(QApplication::focusWidget(), picker);
 }
 
 void MainWindowTest::clearAnsweredNoChangesNothing()

@@ -4,9 +4,14 @@
 #include "dialog_answerer.h"
 #include "window_driver.h"
 
+#include "schedule/grid_columns.h"
+
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+
+#include <span>
 
 class ScheduleWindowTest : public QObject {
     Q_OBJECT
@@ -19,6 +24,13 @@ private slots:
     void refusals();
     void datesFromTheThirtyFirst();
     void extraPrincipalSavesPaymentsAndFillsTheSummary();
+    void paymentAmountIsTheRegularPayment_data();
+    void paymentAmountIsTheRegularPayment();
+    void rowsAfterPayoffKeepTheFinalTotals();
+    void aNewScheduleOpensAtRowOne_data();
+    void aNewScheduleOpensAtRowOne();
+    void noFigureOrTitleIsCut_data();
+    void noFigureOrTitleIsCut();
 
 private:
     static QString cell(QTableView* grid, int row, int column)
@@ -131,8 +143,9 @@ void ScheduleWindowTest::datesFromTheThirtyFirst()
     QStringList dates;
     for (int row = 0; row < 5; ++row)
         dates << cell(grid, row, 1);
-    QCOMPARE(dates, QStringList({ "1/31/24", "2/29/24", "3/31/24", "4/30/24", "5/31/24" }));
-    QCOMPARE(cell(grid, 11, 1), QString("12/31/24"));
+    QCOMPARE(
+        dates, QStringList({ "1/31/2024", "2/29/2024", "3/31/2024", "4/30/2024", "5/31/2024" }));
+    QCOMPARE(cell(grid, 11, 1), QString("12/31/2024"));
 }
 
 void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
@@ -160,8 +173,163 @@ void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
     for (int column = 0; column < 8; ++column)
         cells << cell(summary, 0, column);
     QCOMPARE(cells,
-        QStringList({ "12", "7.50%", "$1,200.00", "$104.11", "3/1/27", "$300.00",
+        QStringList({ "12", "7.50%", "$1,200.00", "$104.11", "3/1/2027", "$300.00",
             driver.text("txtInterestSaved"), QString::number(zeroRows) }));
+}
+
+void ScheduleWindowTest::paymentAmountIsTheRegularPayment_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<int>("paidRows");
+
+    QTest::newRow("no extra") << "" << 12;
+    QTest::newRow("extra 1100, repaid by payment 2") << "1100" << 2;
+    QTest::newRow("extra 5000, repaid by payment 1") << "5000" << 1;
+}
+
+// 1200 at 5 % over 12 payments: 102.73 a month, whenever the extra
+// principal repays the loan; the next command works from that figure.
+void ScheduleWindowTest::paymentAmountIsTheRegularPayment()
+{
+    QFETCH(QString, extra);
+    QFETCH(int, paidRows);
+
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "5");
+    driver.setText("txtPrincipal", "1200");
+    driver.setText("txtExtra", extra);
+    DialogAnswerer answerer;
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QVERIFY(answerer.texts.isEmpty());
+
+    QCOMPARE(driver.text("txtPaymentAmount"), QString("102.73"));
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    QCOMPARE(cell(grid, 0, 4), QString("$102.73"));
+    QCOMPARE(cell(driver.find<QTableView>("mfgHeader"), 0, 3), QString("$102.73"));
+    QCOMPARE(driver.text("txtPaymentsSaved"), QString::number(12 - paidRows));
+
+    driver.setText("txtInterestRate", "");
+    QTest::mouseClick(driver.button("btnInterestRate"), Qt::LeftButton);
+    QCOMPARE(driver.text("txtInterestRate"), QString("5.001"));
+}
+
+void ScheduleWindowTest::rowsAfterPayoffKeepTheFinalTotals()
+{
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "5");
+    driver.setText("txtPrincipal", "1200");
+    driver.setText("txtExtra", "300");
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    const QAbstractItemModel* rows = grid->model();
+    int payoff = 0;
+    while (cell(grid, payoff + 1, 4) != "$0.00")
+        ++payoff;
+    QCOMPARE(payoff, 3); // row 4 repays the loan
+    QCOMPARE(driver.text("txtPaymentsSaved"), QString("8"));
+    QCOMPARE(cell(grid, payoff, 8).remove(',').remove('$').toDouble()
+            + cell(grid, payoff, 9).remove(',').remove('$').toDouble(),
+        1200.0);
+    QVERIFY(!rows->index(payoff, 4).data(Qt::ForegroundRole).isValid());
+    const QColor quiet = rows->index(payoff + 1, 4).data(Qt::ForegroundRole).value<QColor>();
+    QVERIFY(quiet.isValid());
+    for (int row = payoff + 1; row < 12; ++row) {
+        for (int column : { 3, 4, 5, 6 })
+            QCOMPARE(cell(grid, row, column), QString("$0.00"));
+        for (int column : { 7, 8, 9 })
+            QCOMPARE(cell(grid, row, column), cell(grid, payoff, column));
+        QVERIFY(cell(grid, payoff, 7) != "$0.00");
+        for (int column = 0; column < 10; ++column)
+            QCOMPARE(rows->index(row, column).data(Qt::ForegroundRole).value<QColor>(), quiet);
+    }
+}
+
+void ScheduleWindowTest::aNewScheduleOpensAtRowOne_data()
+{
+    QTest::addColumn<QString>("payments");
+    QTest::newRow("the same schedule again") << "36";
+    QTest::newRow("a longer schedule") << "360";
+    QTest::newRow("a shorter schedule") << "24";
+}
+
+void ScheduleWindowTest::aNewScheduleOpensAtRowOne()
+{
+    QFETCH(QString, payments);
+
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    driver.setText("txtNumberOfPayments", "36");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    grid->scrollToBottom();
+    QVERIFY(grid->rowAt(0) > 20);
+
+    driver.setText("txtNumberOfPayments", payments);
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QCOMPARE(grid->rowAt(0), 0);
+}
+
+void ScheduleWindowTest::noFigureOrTitleIsCut_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("principal");
+    QTest::addColumn<QString>("extra");
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("en_US, two millions") << english << "2000000"
+                                         << "1000";
+    QTest::newRow("de_DE, two millions") << german << "2000000"
+                                         << "1000";
+    QTest::newRow("en_US, small loan") << english << "1000"
+                                       << "";
+}
+
+// Every cell and title fits its column, which is never narrower than designed.
+void ScheduleWindowTest::noFigureOrTitleIsCut()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, principal);
+    QFETCH(QString, extra);
+
+    QLocale::setDefault(locale);
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    driver.setText("txtNumberOfPayments", "360");
+    driver.setText("txtInterestRate", locale.toString(7.5));
+    driver.setText("txtPrincipal", principal);
+    driver.setText("txtExtra", extra);
+    DialogAnswerer answerer;
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+
+    for (const char* name : { "mfgSchedule", "mfgHeader" }) {
+        auto* grid = driver.find<QTableView>(name);
+        const QAbstractItemView* view = grid;
+        const bool summary = QLatin1String(name) == "mfgHeader";
+        const std::span<const schedule::GridColumn> columns = summary
+            ? std::span<const schedule::GridColumn>(schedule::SummaryColumns)
+            : std::span<const schedule::GridColumn>(schedule::ScheduleColumns);
+        // The view's own measure of every row, not only the rows in sight.
+        grid->verticalHeader()->setResizeContentsPrecision(-1);
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const int width = grid->columnWidth(c);
+            const QString where = QString("%1 column %2").arg(name).arg(c);
+            QVERIFY2(width >= columns[std::size_t(c)].widthTwips / 15, qPrintable(where));
+            QVERIFY2(grid->horizontalHeader()->sectionSizeHint(c) <= width, qPrintable(where));
+            QVERIFY2(view->sizeHintForColumn(c) <= width,
+                qPrintable(
+                    where + QString(": %1 > %2").arg(view->sizeHintForColumn(c)).arg(width)));
+        }
+    }
 }
 
 QTEST_MAIN(ScheduleWindowTest)

@@ -1,8 +1,8 @@
-// A user at random on the real main window: typing and pasting anything into
-// every field, clicking every button and File item, answering every notice
-// and question, moving the start date, now and then printing to PDF, and
-// copying, exporting and saving the schedule (its save dialog answered or
-// cancelled).
+// A user at random on the real main window: typing, editing and pasting
+// anything into every field, clicking every button and File item, answering
+// every notice and question, moving the start date, now and then printing to
+// PDF, and copying, exporting and saving the schedule (its save dialog
+// answered or cancelled).
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -98,7 +98,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
-        switch (random.bounded(7)) {
+        switch (random.bounded(8)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -134,6 +134,18 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 expectedRows = 0;
             break;
         }
+        case 6: { // editing keys and the clipboard shortcuts
+            static const QList<QKeyCombination> keys { Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete,
+                Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_Backspace, Qt::CTRL | Qt::Key_A,
+                Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
+                Qt::CTRL | Qt::Key_Z, Qt::Key_Left, Qt::Key_Return };
+            const QString name = InputFields[random.bounded(InputFields.size())];
+            const QKeyCombination key = keys[random.bounded(keys.size())];
+            action = "key " + QKeySequence(key).toString() + " in " + name;
+            driver.field(name)->setFocus();
+            QTest::keyClick(driver.field(name), key.key(), key.keyboardModifiers());
+            break;
+        }
         case 4: { // the start date
             const QDate date(
                 random.bounded(1950, 2100), random.bounded(1, 13), random.bounded(1, 32) % 29 + 1);
@@ -157,7 +169,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 qPrintable(QString::fromStdString(loan::noticeText(outcome))));
             break;
         }
-        case 6: { // the Edit items, Export and Save as PDF
+        case 7: { // the Edit items, Export and Save as PDF
             static const QStringList items { "mnuCopy", "mnuSelectAll", "mnuExport", "mnuSavePdf" };
             const QString item = items[random.bounded(items.size())];
             if (item == "mnuSavePdf" && random.bounded(5) != 0)
@@ -188,12 +200,13 @@ void SoakTest::randomUserKeepsTheWindowSound()
         }
 
         const QString where = QString("step %1 (%2)").arg(step).arg(action);
-        // A pasted "inf" is the user's own text; what the program writes
-        // into a field is never one.
+        // A pasted "inf" is the user's own text, also when an editing key
+        // (Ctrl+Z, say) brings it back; what the program writes into a field
+        // is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {
             const QString text = driver.text(AllFields[f]).toLower();
             const bool written = text != textsBefore[f].toLower() && !action.startsWith("type")
-                && !action.startsWith("paste");
+                && !action.startsWith("paste") && !action.startsWith("key");
             QVERIFY2(!written || !(text.contains("nan") || text.contains("inf")),
                 qPrintable(where + ": " + AllFields[f] + " shows " + text));
         }

@@ -21,6 +21,7 @@ class WindowPrintTest : public QObject {
 
 private slots:
     void printsTheWindowsSchedule();
+    void rowsAfterPayoffPrintTheFinalTotals();
 };
 
 namespace {
@@ -103,6 +104,56 @@ void WindowPrintTest::printsTheWindowsSchedule()
                 linesBeginningWith(text, { cell(rows, row, 0), cell(rows, row, 1) }) == expected,
                 qPrintable(QString("row %1 on page %2").arg(row + 1).arg(page + 1)));
         }
+    }
+}
+
+// A loan repaid by payment 4 of 12: the last printed rows still show what
+// the loan cost, in the same figures as the grid.
+void WindowPrintTest::rowsAfterPayoffPrintTheFinalTotals()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialogAnswerer notices;
+    AmortizationWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit*>("txtNumberOfPayments")->setText("12");
+    window.findChild<QLineEdit*>("txtInterestRate")->setText("5");
+    window.findChild<QLineEdit*>("txtPrincipal")->setText("1200");
+    window.findChild<QLineEdit*>("txtExtra")->setText("300");
+    window.findChild<QPushButton*>("btnSchedule")->click();
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+
+    auto* schedule = window.findChild<QTableView*>("mfgSchedule");
+    auto* summary = window.findChild<QTableView*>("mfgHeader");
+    const QAbstractItemModel& rows = *schedule->model();
+    QCOMPARE(rows.rowCount(), 12);
+    QCOMPARE(rows.index(3, 7).data().toString(), QString("$10.03")); // the payoff row
+    QCOMPARE(rows.index(3, 9).data().toString(), QString("$900.00"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("payoff.pdf");
+    const loan::Outcome outcome
+        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
+              printer.setOutputFormat(QPrinter::PdfFormat);
+              printer.setOutputFileName(path);
+              printer.setPageSize(QPageSize(QPageSize::A4));
+              return true;
+          });
+    QVERIFY(outcome.ok());
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(pages->size(), 1);
+
+    for (int row = 3; row < 12; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 10; ++column)
+            cells << rows.index(row, column).data().toString();
+        if (row > 3)
+            QCOMPARE(cells.mid(3, 7),
+                QStringList(
+                    { "$0.00", "$0.00", "$0.00", "$0.00", "$10.03", "$300.00", "$900.00" }));
+        QVERIFY2(linesBeginningWith(pages->front(), cells) == 1,
+            qPrintable(QString("row %1 as printed:\n%2").arg(row + 1).arg(pages->front())));
     }
 }
 

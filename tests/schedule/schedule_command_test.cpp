@@ -58,6 +58,8 @@ private slots:
     void writesPaymentAndRows();
     void shorterScheduleReplacesLonger();
     void extraPayingOffEarlyCountsSavedPayments();
+    void paymentAmountIsTheRegularPayment_data();
+    void paymentAmountIsTheRegularPayment();
     void rowDates_data();
     void rowDates();
     void startDayUpTo28NeverMoves();
@@ -212,15 +214,55 @@ void ScheduleCommandTest::extraPayingOffEarlyCountsSavedPayments()
     const auto& rows = run.result.rows;
     const int paid = run.engine.PaidPeriods();
     QVERIFY(paid > 1 && paid < 12);
-    for (int k = paid + 1; k <= 360; ++k)
-        QVERIFY(rows[k - 1].isZero());
-    QVERIFY(rows[paid - 1].payment != 0);
-    QCOMPARE(rows[paid - 1].totalPrincipal + rows[paid - 1].totalExtra, 100000.0);
+    const auto& payoff = rows[paid - 1];
+    QVERIFY(payoff.payment != 0 && !payoff.afterPayoff);
+    QCOMPARE(payoff.totalPrincipal + payoff.totalExtra, 100000.0);
+    QVERIFY(payoff.totalInterest > 0);
+    // Every later row pays nothing and keeps the loan's final totals.
+    for (int k = paid + 1; k <= 360; ++k) {
+        const auto& row = rows[k - 1];
+        QVERIFY(row.afterPayoff);
+        QCOMPARE(row.period, k);
+        QCOMPARE(row.principal, 0.0);
+        QCOMPARE(row.payment, 0.0);
+        QCOMPARE(row.appliedPrincipal, 0.0);
+        QCOMPARE(row.appliedInterest, 0.0);
+        QCOMPARE(row.interestRate, 0.0); // as the engine reports it
+        QCOMPARE(row.totalInterest, payoff.totalInterest);
+        QCOMPARE(row.totalPrincipal, payoff.totalPrincipal);
+        QCOMPARE(row.totalExtra, payoff.totalExtra);
+    }
     QCOMPARE(run.result.summary.paymentsSaved, 360 - paid);
     QCOMPARE(run.result.summary.extraPrincipal, 30000.0);
     QCOMPARE(run.result.summary.interestSaved, run.engine.InterestSaved());
     QVERIFY(run.result.summary.interestSaved > 100000);
     QCOMPARE(run.fields.paymentAmount, std::string("699.21"));
+}
+
+void ScheduleCommandTest::paymentAmountIsTheRegularPayment_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<int>("paidPeriods");
+
+    QTest::newRow("no extra") << "0" << 12;
+    QTest::newRow("repaid by payment 2") << "1100" << 2;
+    QTest::newRow("repaid by payment 1") << "5000" << 1;
+}
+
+// Whenever the loan is repaid, the field gets row 1's payment, which is the
+// Payment Amount command's: 1200 at 5 % over 12 payments pays 102.73.
+void ScheduleCommandTest::paymentAmountIsTheRegularPayment()
+{
+    QFETCH(QString, extra);
+    QFETCH(int, paidPeriods);
+
+    Run run;
+    run.fields = terms("12", "5", "1200", "", extra.toStdString());
+    QCOMPARE(run(), Outcome {});
+    QCOMPARE(run.engine.PaidPeriods(), paidPeriods);
+    QCOMPARE(run.fields.paymentAmount, std::string("102.73"));
+    QCOMPARE(run.result.rows.front().payment, 102.73);
+    QCOMPARE(run.result.summary.paymentAmount, 102.73);
 }
 
 void ScheduleCommandTest::rowDates_data()

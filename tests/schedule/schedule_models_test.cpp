@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace std::chrono;
 using schedule::LoanSummary;
 using schedule::ScheduleModel;
@@ -49,6 +51,9 @@ private slots:
     void formats_data();
     void formats();
     void rateFollowsLocaleDecimalPoint();
+    void shortDatesHaveFourDigitYears_data();
+    void shortDatesHaveFourDigitYears();
+    void rowsAfterPayoffAreQuieterButReadable();
     void scheduleCells();
     void setRowsIsOneReset();
     void summaryCells();
@@ -65,7 +70,7 @@ void ScheduleModelsTest::formats_data()
     QTest::newRow("percent, negative in parentheses") << schedule::percentText(-0.075) << "(7.50%)";
     QTest::newRow("percent, no grouping") << schedule::percentText(12.345) << "1234.50%";
     QTest::newRow("percent, leading zero") << schedule::percentText(0.0025) << "0.25%";
-    QTest::newRow("short date") << schedule::shortDateText(2024y / February / 29d) << "2/29/24";
+    QTest::newRow("short date") << schedule::shortDateText(2024y / February / 29d) << "2/29/2024";
     QTest::newRow("general number") << schedule::localNumberText(7.499) << "7.499";
 }
 
@@ -84,6 +89,69 @@ void ScheduleModelsTest::rateFollowsLocaleDecimalPoint()
     QCOMPARE(text, QStringLiteral("7,5"));
 }
 
+void ScheduleModelsTest::shortDatesHaveFourDigitYears_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "1/31/2027";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "31.01.2027";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "31/01/2027";
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "31/01/2027";
+}
+
+void ScheduleModelsTest::shortDatesHaveFourDigitYears()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    const QString first = schedule::shortDateText(2027y / January / 31d);
+    // Row 1 and row 1200 of a 100-year schedule must not read alike.
+    const QString last = schedule::shortDateText(2126y / December / 31d);
+    const QString format = schedule::shortDateFormat();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(first, expected);
+    QVERIFY2(last.contains("2126"), qPrintable(last));
+    QCOMPARE(format.count("yyyy"), 1);
+}
+
+void ScheduleModelsTest::rowsAfterPayoffAreQuieterButReadable()
+{
+    // Contrast ratio of two colours by relative luminance (sRGB).
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+
+    ScheduleRow paid = row(1);
+    ScheduleRow after = row(2);
+    after.afterPayoff = true;
+    ScheduleRow afterOdd = row(3);
+    afterOdd.afterPayoff = true;
+    ScheduleModel model;
+    model.setRows({ paid, after, afterOdd });
+
+    QVERIFY(!model.data(model.index(0, 4), Qt::ForegroundRole).isValid());
+    for (int r : { 1, 2 }) {
+        for (int c = 0; c < 10; ++c) {
+            const QColor text = model.data(model.index(r, c), Qt::ForegroundRole).value<QColor>();
+            const QColor ground = model.data(model.index(r, c), Qt::BackgroundRole).value<QColor>();
+            QVERIFY(text.isValid());
+            QVERIFY(text != QColor(Qt::black));
+            QVERIFY2(contrast(text, ground) >= 4.5,
+                qPrintable(QString("row %1: %2").arg(r).arg(contrast(text, ground))));
+        }
+    }
+}
+
 void ScheduleModelsTest::scheduleCells()
 {
     ScheduleModel model;
@@ -94,7 +162,7 @@ void ScheduleModelsTest::scheduleCells()
         Qt::AlignCenter);
 
     model.setRows({ row(1), row(2) });
-    const QStringList expected { "1", "1/31/24", "7.5", "$99,925.79", "$699.21", "$74.21",
+    const QStringList expected { "1", "1/31/2024", "7.5", "$99,925.79", "$699.21", "$74.21",
         "$625.00", "$625.00", "$74.21", "($1.50)" };
     for (int c = 0; c < 10; ++c)
         QCOMPARE(model.data(model.index(0, c)).toString(), expected[c]);
@@ -152,7 +220,7 @@ void ScheduleModelsTest::summaryCells()
     model.setSummary(summary);
     QCOMPARE(changes.count(), 1);
 
-    const QStringList expected { "360.4", "(7.50%)", "$100,000.00", "$699.21", "1/31/24", "$0.00",
+    const QStringList expected { "360.4", "(7.50%)", "$100,000.00", "$699.21", "1/31/2024", "$0.00",
         "$1,234.57", "42" };
     for (int c = 0; c < 8; ++c)
         QCOMPARE(model.data(model.index(0, c)).toString(), expected[c]);
