@@ -52,7 +52,8 @@ struct ScheduledWindow : WindowDriver {
     explicit ScheduledWindow(const QString& payments = "12")
     {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        window.activateWindow(); // keys go to the active window only
+        if (!QTest::qWaitForWindowActive(&window))
             qFatal("window not shown");
         setText("txtNumberOfPayments", payments);
         setText("txtInterestRate", "7.5");
@@ -226,7 +227,9 @@ void ExportWindowTest::ctrlEExportsFromAnyField_data()
     QTest::newRow("start date") << "dtpStartDate";
 }
 
-// A line edit on X11 claims Ctrl+E (end of line); the menu's key wins.
+// A line edit on X11 claims Ctrl+E (end of line); the menu's key wins. The
+// whole test also runs on X11 (QT_QPA_PLATFORM=xcb under xvfb-run), where
+// the fields really claim the key; offscreen, see the test below.
 void ExportWindowTest::ctrlEExportsFromAnyField()
 {
     QFETCH(QString, name);
@@ -236,8 +239,6 @@ void ExportWindowTest::ctrlEExportsFromAnyField()
         ++asked;
         return QString();
     });
-    driver.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
     QWidget* field = driver.find(name);
     field->setFocus();
     QVERIFY(field->hasFocus());
@@ -271,7 +272,8 @@ void ExportWindowTest::passThroughHandsKeysToTheWindow()
         connect(action, &QAction::triggered, &window, [&fired, key] { fired << key; });
     }
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
 
     QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
