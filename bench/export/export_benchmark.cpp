@@ -42,10 +42,11 @@ private:
     std::unique_ptr<AmortizationWindow> window_;
 };
 
-// A 1200-payment schedule with extra principal on the real window.
+// A 1200-payment schedule with extra principal on the real window, copied
+// under German settings.
 void ExportBenchmark::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     window_ = std::make_unique<AmortizationWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -55,6 +56,7 @@ void ExportBenchmark::init()
     window_->findChild<QLineEdit*>("txtExtra")->setText("50");
     window_->findChild<QPushButton*>("btnSchedule")->click();
     QCOMPARE(rows().size(), std::size_t(1200));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void ExportBenchmark::clipboardText()
