@@ -38,7 +38,7 @@ void AmortizationWindow::setUpEditCommands()
     mfgSchedule->addAction(mnuSelectAll);
 
     // Ctrl+E and Ctrl+P run from every field; Ctrl+C and Ctrl+A stay the
-    // fields' own, and do nothing in the input fields.
+    // fields' own, for the field's text.
     auto* fileKeys
         = new ShortcutPassThrough({ findChild<QAction*>(QStringLiteral("mnuExport"))->shortcut(),
                                       findChild<QAction*>(QStringLiteral("mnuPrint"))->shortcut() },
