@@ -6,7 +6,7 @@
 
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
-#include "schedule/schedule_model.h"
+#include "models/schedule_model.h"
 
 #include <QAction>
 #include <QClipboard>

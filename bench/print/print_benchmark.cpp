@@ -31,7 +31,7 @@ void PrintBenchmark::print1200RowsToPdf()
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
         QVERIFY(print::FlexGridPrint(
-            printer, grids.schedule, grids.summary, print::PortraitOrientation, 1));
+            printer, grids.schedule, grids.summary, grids.logo, QPageLayout::Portrait, 1));
     }
 
     const qint64 bytes = QFileInfo(path).size();

@@ -2,9 +2,9 @@
 // Schedule command, and the grid model filled and every cell's text produced
 // (more than a view ever asks for, since it only paints the visible rows).
 
+#include "models/schedule_model.h"
 #include "schedule/amortization_engine.h"
 #include "schedule/schedule_command.h"
-#include "schedule/schedule_model.h"
 
 #include <QtTest>
 

@@ -13,7 +13,7 @@
 namespace fuzz {
 
 // The text-to-number rules: ReadNumber, ReadWholeNumber, FormatAmount,
-// ReformatField, NumberText, RoundToPlaces and ToCents on the input as a
+// ReformatField, NumberText, RoundToPlaces and toCents on the input as a
 // field text and, from its first eight bytes, as a double.
 Findings checkNumberRules(std::string_view input);
 

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <string>
 
 namespace fuzz {
 
@@ -58,18 +58,13 @@ Outcome click(Command command, Window& window)
     return {};
 }
 
-const std::set<std::string>& programNotices()
+// A notice as a finding names it; the words the user reads are the window's.
+std::string describe(Outcome outcome)
 {
-    static const std::set<std::string> texts = [] {
-        std::set<std::string> all;
-        for (int notice = static_cast<int>(Notice::InterestRateZero);
-             notice <= static_cast<int>(Notice::PrintFailed); ++notice)
-            for (Field field : { Field::NumberOfPayments, Field::InterestRate, Field::Principal,
-                     Field::PaymentAmount, Field::Extra })
-                all.insert(loan::noticeText({ static_cast<Notice>(notice), field }));
-        return all;
-    }();
-    return texts;
+    std::string text = "notice " + std::to_string(static_cast<int>(outcome.notice));
+    if (outcome.field != Field::None)
+        text += " on field " + std::to_string(static_cast<int>(outcome.field));
+    return text;
 }
 
 // The fields as the command reads them: its empty fields filled in.
@@ -91,9 +86,9 @@ bool contains(const auto& list, const auto& item)
 void checkNotice(const CommandContract& contract, const LoanFields& read, Outcome outcome,
     const std::string& context, Findings& findings)
 {
-    const std::string text = loan::noticeText(outcome);
-    if (!programNotices().contains(text)) {
-        findings.add(context + "shows a notice of its own: " + quoted(text));
+    const std::string text = describe(outcome);
+    if (!contains(loan::allNotices(), outcome)) {
+        findings.add(context + "shows a notice of its own: " + text);
         return;
     }
     if (outcome.notice == Notice::NotANumber) {
@@ -103,7 +98,7 @@ void checkNotice(const CommandContract& contract, const LoanFields& read, Outcom
             findings.add(
                 context + "calls " + quoted(read.*fieldOf(outcome.field)) + " unreadable: " + text);
     } else if (!contains(contract.notices, outcome.notice)) {
-        findings.add(context + "gives a notice it never gives: " + quoted(text));
+        findings.add(context + "gives a notice it never gives: " + text);
     }
 }
 
@@ -122,13 +117,15 @@ void checkFailedRun(const CommandContract& contract, const LoanFields& before,
         findings.add(context + "stops with a notice but changes the Schedule button");
 }
 
-std::size_t significantDigits(const std::string& number)
+// The digits before the point, leading zeros not counted.
+std::size_t integerDigits(const std::string& number)
 {
-    const auto first = number.find_first_of("123456789");
+    const std::string integer = number.substr(0, number.find('.'));
+    const auto first = integer.find_first_of("123456789");
     if (first == std::string::npos)
         return 0;
     return std::count_if(
-        number.begin() + first, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        integer.begin() + first, integer.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void checkSucceededRun(const CommandContract& contract, const LoanFields& before,
@@ -164,10 +161,12 @@ void checkSucceededRun(const CommandContract& contract, const LoanFields& before
     if (contract.button == ButtonEffect::Enables) {
         enabled = true;
     } else if (contract.button == ButtonEffect::EnablesIfWhole) {
-        // The button follows the computed count, the field its 15 digits: a
-        // count of 15 digits or more may show whole and still have a fraction.
+        // The button follows the computed count, the field its 15 significant
+        // digits. A count's fraction is a multiple of 0.04, which takes two
+        // decimals: from 14 digits before the point on, the field may read
+        // whole (its trailing zeros dropped) while the count has a fraction.
         const std::string& text = after.*contract.result;
-        if (significantDigits(text) >= 15)
+        if (integerDigits(text) >= 14)
             return;
         const double count = loan::ReadNumber(text).value_or(0.5);
         enabled = std::trunc(count) == count;

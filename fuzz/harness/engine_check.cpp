@@ -84,7 +84,7 @@ void checkOtherPeriods(
 void checkLoan(const AmortizationEngine& engine, const CalculateArguments& a,
     const std::string& call, Findings& findings)
 {
-    const int paid = engine.PaidPeriods();
+    const int paid = engine.paidPeriods();
     if (paid < 1 || paid > a.numberOfPayments) {
         findings.add(call + " pays " + std::to_string(paid) + " periods");
         return;
@@ -99,7 +99,7 @@ void checkLoan(const AmortizationEngine& engine, const CalculateArguments& a,
             return;
         }
     }
-    const auto principal = loan::ToCents(a.principal);
+    const auto principal = loan::toCents(a.principal);
     if (!principal) {
         findings.add(call + " takes a principal beyond 64-bit cents");
         return;
@@ -113,12 +113,12 @@ void checkLoan(const AmortizationEngine& engine, const CalculateArguments& a,
         constants.PaymentsPerYear = static_cast<std::int16_t>(a.paymentsPerYear);
         const auto annuity
             = loan::annuityPayment(a.principal, a.rate, a.numberOfPayments, constants);
-        if (!annuity || loan::ToCents(*annuity) != loan::ToCents(engine.PeriodPayment(2)))
+        if (!annuity || loan::toCents(*annuity) != loan::toCents(engine.PeriodPayment(2)))
             findings.add(call + ": the regular payment is not the annuity payment");
     }
     if (!std::isfinite(engine.InterestSaved()))
         findings.add(call + ": the interest saved is not finite");
-    else if (loan::ToCents(a.extra) == 0 && engine.InterestSaved() != 0)
+    else if (loan::toCents(a.extra) == 0 && engine.InterestSaved() != 0)
         findings.add(call + ": no extra principal, yet interest is saved");
 }
 
@@ -158,7 +158,7 @@ Findings checkEngine(std::string_view input)
             arguments.principal, arguments.extra, arguments.zero, arguments.numberOfPayments);
     if (error == EngineError::None) {
         checkLoan(engine, arguments, call, findings);
-    } else if (engine.PaidPeriods() != 0 || !rowAt(engine, 1).isZero()
+    } else if (engine.paidPeriods() != 0 || !rowAt(engine, 1).isZero()
         || engine.InterestSaved() != 0) {
         findings.add(call + " is refused but leaves a loan behind");
     }

@@ -112,7 +112,7 @@ void checkFigure(double x, Findings& findings)
 {
     const std::string amount = loan::FormatAmount(x);
     const std::string number = loan::NumberText(x);
-    const auto cents = loan::ToCents(x);
+    const auto cents = loan::toCents(x);
     const double rounded = loan::RoundToPlaces(x, 2);
 
     if (!std::isfinite(x)) {
@@ -149,12 +149,12 @@ void checkFigure(double x, Findings& findings)
 
     if (std::fabs(x) < 9e16) {
         if (!cents)
-            findings.add("ToCents refuses " + show(x));
+            findings.add("toCents refuses " + show(x));
         else if (amountFromCents(*cents) != amount && !(zero && *cents == 0))
-            findings.add("ToCents(" + show(x) + ") = " + std::to_string(*cents)
+            findings.add("toCents(" + show(x) + ") = " + std::to_string(*cents)
                 + " disagrees with FormatAmount's " + quoted(amount));
     } else if (cents) {
-        findings.add("ToCents gives cents for " + show(x) + ", beyond 64-bit cents");
+        findings.add("toCents gives cents for " + show(x) + ", beyond 64-bit cents");
     }
 
     if (std::fabs(x) < 1e12 && std::fabs(rounded - x) > slack)

@@ -56,7 +56,7 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
         return;
     }
 
-    const auto principal = loan::ToCents(readBack(read.principal));
+    const auto principal = loan::toCents(readBack(read.principal));
     if (!principal) {
         findings.add(context + "Schedule succeeds on a principal beyond 64-bit cents");
         return;
@@ -96,7 +96,7 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
             + ", but " + std::to_string(zeroRows) + " rows read all zero");
     if (!std::isfinite(summary.interestSaved))
         findings.add(context + "the interest saved is not finite");
-    else if (loan::ToCents(readBack(read.extra)) == 0 && summary.interestSaved != 0)
+    else if (loan::toCents(readBack(read.extra)) == 0 && summary.interestSaved != 0)
         findings.add(context + "no extra principal, yet interest saved is "
             + loan::FormatAmount(summary.interestSaved));
 }

@@ -16,13 +16,13 @@ struct RowCents {
 
 std::optional<RowCents> centsOf(const schedule::ScheduleRow& row)
 {
-    const auto principal = loan::ToCents(row.principal);
-    const auto payment = loan::ToCents(row.payment);
-    const auto appliedPrincipal = loan::ToCents(row.appliedPrincipal);
-    const auto appliedInterest = loan::ToCents(row.appliedInterest);
-    const auto totalInterest = loan::ToCents(row.totalInterest);
-    const auto totalPrincipal = loan::ToCents(row.totalPrincipal);
-    const auto totalExtra = loan::ToCents(row.totalExtra);
+    const auto principal = loan::toCents(row.principal);
+    const auto payment = loan::toCents(row.payment);
+    const auto appliedPrincipal = loan::toCents(row.appliedPrincipal);
+    const auto appliedInterest = loan::toCents(row.appliedInterest);
+    const auto totalInterest = loan::toCents(row.totalInterest);
+    const auto totalPrincipal = loan::toCents(row.totalPrincipal);
+    const auto totalExtra = loan::toCents(row.totalExtra);
     if (!principal || !payment || !appliedPrincipal || !appliedInterest || !totalInterest
         || !totalPrincipal || !totalExtra)
         return std::nullopt;

@@ -10,7 +10,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
     qt6-documentation-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
-    fonts-comic-neue fonts-liberation2 poppler-utils
+    fonts-comic-neue fonts-liberation2 poppler-utils clang-format
 )
 
 as_root() {

@@ -1,7 +1,10 @@
 #include "about_box.h"
 
+#include "about/product.h"
 #include "logo_picture.h"
 #include "program_font.h"
+
+#include "screen/twips.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -10,12 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-// Positions are given in twips, 15 to a pixel at 96 dpi.
-constexpr QRect twips(int left, int top, int width, int height)
-{
-    return { left / 15, top / 15, width / 15, height / 15 };
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
     const QFont& font, Qt::Alignment alignment)
@@ -53,11 +50,11 @@ AboutBox::AboutBox(QWidget* owner, about::Clock clock)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(tr("About Quorvane Amortization Calculator"));
+    setWindowTitle(tr("About %1").arg(QLatin1String(about::ProductTitle)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(twips(0, 0, 9090, 5025).size());
+    setFixedSize(twipsRect(0, 0, 9090, 5025).size());
 
     createControls();
     Form_Load(clock);
@@ -72,33 +69,35 @@ void AboutBox::createControls()
 {
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    about::createLogoPicture(this, "Image1")->setGeometry(twips(120, 120, 3285, 4770));
+    about::createLogoPicture(this, "Image1")->setGeometry(twipsRect(120, 120, 3285, 4770));
 
-    makeBlack(label(this, "lblTitle", tr("Quorvane"), twips(4560, 360, 3435, 720),
+    makeBlack(label(this, "lblTitle", tr("Quorvane"), twipsRect(4560, 360, 3435, 720),
         about::programFont(20.25, true), centred));
-    label(this, "Label1", tr("Amortization Calculator"), twips(4560, 1200, 3375, 375),
+    label(this, "Label1", tr("Amortization Calculator"), twipsRect(4560, 1200, 3375, 375),
         about::programFont(14.25, true), centred);
-    label(this, "lblVersion", about::versionText(), twips(4560, 1800, 3405, 345),
+    label(this, "lblVersion", about::versionText(), twipsRect(4560, 1800, 3405, 345),
         about::programFont(9.75, true), centred);
     QLabel* lblDisclaimer = label(this, "lblDisclaimer", about::disclaimer(),
-        twips(3600, 2400, 5295, 1275), about::programFont(8.25), Qt::AlignLeft | Qt::AlignTop);
+        twipsRect(3600, 2400, 5295, 1275), about::programFont(8.25), Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setWordWrap(true);
     makeBlack(lblDisclaimer);
 
     // The engraved separator: a dark grey hairline with a white line under it.
+    // Its strokes are one and two pixels thick whatever the twips say.
+    const int lineLeft = twipsToPixels(3600), lineWidth = twipsToPixels(9000 - 3600);
     line(
-        this, "Line1_1", QRect(3600 / 15, 3885 / 15, (9000 - 3600) / 15, 1), QColor(128, 128, 128));
-    line(this, "Line1_0", QRect(3600 / 15, 3900 / 15, (9000 - 3600) / 15, 2), Qt::white);
+        this, "Line1_1", QRect(lineLeft, twipsToPixels(3885), lineWidth, 1), QColor(128, 128, 128));
+    line(this, "Line1_0", QRect(lineLeft, twipsToPixels(3900), lineWidth, 2), Qt::white);
 
     lblOwnership = label(this, "lblOwnership", about::designedOwnership(),
-        twips(3600, 4200, 3855, 345), about::programFont(8.25), centred);
+        twipsRect(3600, 4200, 3855, 345), about::programFont(8.25), centred);
     makeBlack(lblOwnership);
-    label(this, "lblRights", about::rightsText(), twips(3600, 4560, 3855, 255),
+    label(this, "lblRights", about::rightsText(), twipsRect(3600, 4560, 3855, 255),
         about::programFont(8.25), centred);
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twips(7680, 4200, 1260, 585));
+    cmdOK->setGeometry(twipsRect(7680, 4200, 1260, 585));
     cmdOK->setFont(about::programFont(8.25));
     // The default button takes Enter; QDialog turns Esc and the close box
     // into reject(), which closes the box just as OK does.
@@ -109,7 +108,7 @@ void AboutBox::createControls()
     // Holds today's date for the year rule; never shown.
     dtpDate = new QDateEdit(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setGeometry(twips(4080, 4440, 1455, 255));
+    dtpDate->setGeometry(twipsRect(4080, 4440, 1455, 255));
     dtpDate->setVisible(false);
 }
 

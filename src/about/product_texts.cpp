@@ -1,5 +1,7 @@
 #include "product_texts.h"
 
+#include "about/product.h"
+
 namespace about {
 
 namespace {
@@ -23,7 +25,7 @@ QString ownerName()
 
 QString versionText()
 {
-    return QStringLiteral("Version 1.0");
+    return QStringLiteral("Version %1").arg(QLatin1String(ProductVersion));
 }
 
 QString rightsText()

@@ -2,9 +2,8 @@
 
 #include "date_picker.h"
 #include "field_text.h"
-#include "grid_setup.h"
+#include "notice.h"
 #include "numeric_field.h"
-#include "twips.h"
 
 #include "loan/balloon_solver.h"
 #include "loan/interest_rate_solver.h"
@@ -13,6 +12,7 @@
 #include "loan/principal_solver.h"
 #include "print/print_command.h"
 #include "schedule/amortization_engine.h"
+#include "screen/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +25,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgWidget>
 #include <QTableView>
 
 namespace {
-
-const QString ProgramTitle = QStringLiteral("Quorvane Amortization Calculator");
 
 QGroupBox* frame(QWidget* parent, const char* name, QRect geometry)
 {
@@ -102,7 +101,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmAmortization"));
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(programTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     setFont(layoutFont());
 
@@ -162,7 +161,8 @@ void AmortizationWindow::createControls()
         = resultField(fraMoreInfo, "txtPaymentsSaved", twipsRect(1920, 2280, 1215, 285));
     btnSchedule
         = button(fraMoreInfo, "btnSchedule", tr("Schedule"), twipsRect(1200, 2760, 1335, 495));
-    // Holds the running date between schedule rows; never shown.
+    // The schedule's running date, never shown: after the Schedule command it
+    // holds the date the row after the last would fall on.
     dtpScheduleDate = datePicker(fraMoreInfo, "dtpScheduleDate", twipsRect(2880, 3000, 495, 375));
     dtpScheduleDate->setVisible(false);
 
@@ -178,7 +178,8 @@ void AmortizationWindow::createControls()
     // Below the client area and never shown: printing draws them on each page.
     mfgHeader = place(new QTableView(client), "mfgHeader", twipsRect(360, 6960, 10680, 615));
     mfgHeader->setVisible(false);
-    picLogo = place(new QLabel(client), "picLogo", twipsRect(360, 7920, 8705, 1150));
+    picLogo = place(new QSvgWidget(QStringLiteral(":/logo.svg"), client), "picLogo",
+        twipsRect(360, 7920, 8705, 1150));
     picLogo->setVisible(false);
 
     connect(btnNumberOfPayments, &QPushButton::clicked, this,
@@ -291,12 +292,6 @@ void AmortizationWindow::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void AmortizationWindow::ShowNotice(QWidget* parent, const QString& text)
-{
-    QMessageBox notice(QMessageBox::Information, ProgramTitle, text, QMessageBox::Ok, parent);
-    notice.exec();
-}
-
 loan::LoanFields AmortizationWindow::readFields() const
 {
     // The figures in the commands' form; the savings fields hold locale
@@ -340,7 +335,7 @@ void AmortizationWindow::runCommand(Command command)
 void AmortizationWindow::showOutcome(loan::Outcome outcome)
 {
     if (!outcome.ok())
-        ShowNotice(this, QString::fromStdString(loan::noticeText(outcome)));
+        ShowNotice(this, noticeText(outcome));
 }
 
 void AmortizationWindow::btnNumberOfPayments_Click()
@@ -370,16 +365,25 @@ void AmortizationWindow::btnBalloon_Click()
 
 void AmortizationWindow::btnPrint_Click()
 {
-    showOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader));
+    switch (print::printSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer())) {
+    case print::PrintOutcome::NoSchedule:
+        showOutcome(loan::fail(loan::Notice::NoScheduleToPrint));
+        break;
+    case print::PrintOutcome::Failed:
+        showOutcome(loan::fail(loan::Notice::PrintFailed));
+        break;
+    case print::PrintOutcome::Printed:
+    case print::PrintOutcome::Cancelled:
+        break;
+    }
 }
 
 void AmortizationWindow::btnClear_Click()
 {
-    QMessageBox question(QMessageBox::NoIcon, ProgramTitle,
+    QMessageBox question(QMessageBox::NoIcon, programTitle(),
         tr("Are you sure you want to clear all fields?"), QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
-    terms_.ClearAnswer = question.exec() == QMessageBox::Yes ? 6 : 7;
-    if (terms_.ClearAnswer == 7)
+    if (question.exec() != QMessageBox::Yes)
         return;
 
     for (QLineEdit* field :

@@ -1,9 +1,24 @@
 #pragma once
 
-// frmAmortization, the program's one working window. It reads the loan
-// figures from its fields, hands them to a command of the loan or schedule
-// layer, writes back what the command left in the fields and shows the
-// command's notice. No business rule lives here.
+// frmAmortization, the program's one working window. No business rule lives
+// here; a click travels like this:
+//
+//   btnPrincipal (click) -> btnPrincipal_Click -> runCommand(solvePrincipal)
+//     readFields: the widgets' texts and the Schedule button -> loan::LoanFields
+//     the command (src/loan/*_solver, src/schedule/schedule_command) reads the
+//       fields in its own order (loan::FieldReader), tests the figures, computes
+//       and writes its result into LoanFields; it returns a loan::Outcome
+//     writeFields: LoanFields -> the widgets, also after a failed test
+//     showOutcome: Outcome -> noticeText (app/notice) -> ShowNotice, a modal box
+//
+//   btnSchedule_Click -> schedule::runSchedule -> AmortizationEngine::Calculate
+//     -> ScheduleResult (plain rows and the loan summary)
+//     -> ScheduleModel / SummaryModel (src/models: locale currency, dates)
+//     -> mfgSchedule / mfgHeader, set up by setUpGrid (src/screen)
+//
+//   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo)
+//     -> FlexGridPrint: GridPainter draws the same grids in twips page by page
+//     -> PrintOutcome -> a notice when there is no schedule or printing failed
 
 #include "loan/loan_fields.h"
 #include "loan/loan_terms.h"
@@ -21,6 +36,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSvgWidget;
 class QTableView;
 
 namespace schedule {
@@ -35,9 +51,6 @@ class AmortizationWindow : public QMainWindow {
 public:
     explicit AmortizationWindow(QWidget* parent = nullptr);
     ~AmortizationWindow() override;
-
-    // The modal notice every command uses: information icon, OK, the program's title.
-    static void ShowNotice(QWidget* parent, const QString& text);
 
     // The save dialog of Export and Save as PDF; the desktop's unless a test
     // answers in its place.
@@ -113,7 +126,7 @@ private:
     QDateEdit* dtpScheduleDate = nullptr;
     QTableView* mfgSchedule = nullptr;
     QTableView* mfgHeader = nullptr;
-    QLabel* picLogo = nullptr;
+    QSvgWidget* picLogo = nullptr;
     QAction* mnuCopy = nullptr;
     SaveDialog saveDialog_;
 };

@@ -5,13 +5,14 @@
 
 #include "amortization_window.h"
 
+#include "notice.h"
 #include "shortcut_pass_through.h"
 
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
 #include "export/pdf_file.h"
 #include "export/whole_file.h"
-#include "schedule/schedule_model.h"
+#include "models/schedule_model.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -19,8 +20,8 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
+#include <QSvgWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -118,16 +119,12 @@ void AmortizationWindow::mnuSavePdf_Click()
             QStringLiteral("pdf") });
     if (path.isEmpty())
         return;
-    showSaveFailure(exporting::writeSchedulePdf(this, *mfgSchedule, *mfgHeader, path));
+    showSaveFailure(
+        exporting::writeSchedulePdf(this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path));
 }
 
 void AmortizationWindow::showSaveFailure(const std::optional<QString>& reason)
 {
-    if (!reason)
-        return;
-    QMessageBox notice(QMessageBox::Information, windowTitle(),
-        QString::fromStdString(loan::noticeText(loan::fail(loan::Notice::SaveFailed))),
-        QMessageBox::Ok, this);
-    notice.setInformativeText(*reason);
-    notice.exec();
+    if (reason)
+        ShowNotice(this, noticeText(loan::fail(loan::Notice::SaveFailed)), *reason);
 }

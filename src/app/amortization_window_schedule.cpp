@@ -3,14 +3,13 @@
 
 #include "amortization_window.h"
 
-#include "grid_setup.h"
+#include "models/locale_format.h"
+#include "models/schedule_model.h"
+#include "models/summary_model.h"
 #include "numeric_field.h"
-
 #include "schedule/amortization_engine.h"
-#include "schedule/locale_format.h"
 #include "schedule/schedule_command.h"
-#include "schedule/schedule_model.h"
-#include "schedule/summary_model.h"
+#include "screen/grid_setup.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "date_picker.h"
 
-#include "schedule/locale_format.h"
+#include "models/locale_format.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,8 @@
 #include "help_window.h"
 
-#include "amortization_window.h"
+#include "notice.h"
+
+#include "about/product.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -68,7 +70,7 @@ QString unavailableNotice(const QString& collection)
 QString HelpWindow::collectionFile()
 {
     return QCoreApplication::applicationDirPath()
-        + QStringLiteral("/Help/Quorvane Amortization Calculator Help.qhc");
+        + QStringLiteral("/Help/%1 Help.qhc").arg(QLatin1String(about::ProductTitle));
 }
 
 QUrl HelpWindow::welcomeTopic()
@@ -86,7 +88,7 @@ HelpWindow* HelpWindow::open(Tab tab, QWidget* noticeParent, const QString& coll
         engine->setReadOnly(true);
         if (!QFileInfo(collection).isFile() || !engine->setupData()
             || engine->fileData(welcomeTopic()).isEmpty()) {
-            AmortizationWindow::ShowNotice(noticeParent, unavailableNotice(collection));
+            ShowNotice(noticeParent, unavailableNotice(collection));
             return nullptr;
         }
         window = new HelpWindow(engine.release());
@@ -101,7 +103,7 @@ HelpWindow::HelpWindow(QHelpEngine* engine)
 {
     engine_->setParent(this);
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(tr("Quorvane Amortization Calculator Help"));
+    setWindowTitle(tr("%1 Help").arg(programTitle()));
     setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     // Closing the help only hides it; and it is never what keeps the
     // program running or ends it.
@@ -112,9 +114,8 @@ HelpWindow::HelpWindow(QHelpEngine* engine)
     brwTopic->setOpenExternalLinks(true);
     connect(brwTopic, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = brwTopic->documentTitle();
-        setWindowTitle(title.isEmpty()
-                ? tr("Quorvane Amortization Calculator Help")
-                : tr("Quorvane Amortization Calculator Help - %1").arg(title));
+        setWindowTitle(title.isEmpty() ? tr("%1 Help").arg(programTitle())
+                                       : tr("%1 Help - %2").arg(programTitle(), title));
     });
 
     createNavigation();

@@ -4,6 +4,8 @@
 
 #include "splash_screen.h"
 
+#include "about/product.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -27,10 +29,10 @@ void destroyWindows()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane Amortization Calculator"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationName(QLatin1String(about::ProductTitle));
+    QApplication::setApplicationVersion(QLatin1String(about::ProductVersion));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.AmortizationCalculator"));
+    QGuiApplication::setDesktopFileName(QLatin1String(about::ApplicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
 
     auto* frmSplash = new SplashScreen;

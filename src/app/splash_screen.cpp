@@ -1,10 +1,10 @@
 #include "splash_screen.h"
 
 #include "amortization_window.h"
-#include "twips.h"
 
 #include "about/logo_picture.h"
 #include "about/program_font.h"
+#include "screen/twips.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "clipboard_text.h"
 
 #include "loan/rules.h"
-#include "schedule/grid_columns.h"
+#include "screen/grid_columns.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "csv_text.h"
 
 #include "loan/rules.h"
-#include "schedule/grid_columns.h"
+#include "screen/grid_columns.h"
 
 #include <QDate>
 

@@ -11,8 +11,8 @@
 
 namespace exporting {
 
-std::optional<QString> writeSchedulePdf(
-    QWidget* parent, QTableView& schedule, QTableView& summary, const QString& path)
+std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const QString& path)
 {
     // The printer writes its file by name as it goes; the pages are printed to
     // a temporary file first, and only a finished document reaches the target.
@@ -20,13 +20,13 @@ std::optional<QString> writeSchedulePdf(
     if (!pages.open())
         return pages.errorString();
 
-    const loan::Outcome outcome
-        = print::printSchedule(parent, schedule, summary, [&pages](QPrinter& printer, QWidget*) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(pages.fileName());
-              return true;
-          });
-    if (!outcome.ok())
+    const print::PrintOutcome outcome = print::printSchedule(
+        parent, schedule, summary, logo, [&pages](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pages.fileName());
+            return true;
+        });
+    if (outcome != print::PrintOutcome::Printed)
         return QCoreApplication::translate("exporting", "The pages could not be printed.");
 
     // The printer wrote through a file of its own; read what it left.

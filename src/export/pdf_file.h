@@ -7,15 +7,16 @@
 
 #include <optional>
 
+class QSvgRenderer;
 class QTableView;
 class QWidget;
 
 namespace exporting {
 
-// Prints schedule under summary as the Print command does, without its
-// dialog, and writes the pages to path. nullopt on success; otherwise the
-// reason, and no file was written. The schedule must have rows.
-std::optional<QString> writeSchedulePdf(
-    QWidget* parent, QTableView& schedule, QTableView& summary, const QString& path);
+// Prints schedule under summary and the logo as the Print command does,
+// without its dialog, and writes the pages to path. nullopt on success;
+// otherwise the reason, and no file was written. The schedule must have rows.
+std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const QString& path);
 
 } // namespace exporting

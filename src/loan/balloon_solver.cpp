@@ -1,5 +1,6 @@
 #include "balloon_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -13,22 +14,18 @@ Outcome solveBalloon(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.interestRate);
     ZeroIfEmpty(fields.paymentAmount);
 
-    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
-    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
-        !read.ok())
-        return read;
+    FieldReader read;
+    read.wholeNumber(fields.numberOfPayments, terms.NumberOfPayments)
+        .number(fields.principal, Field::Principal, terms.Principal)
+        .number(fields.interestRate, Field::InterestRate, terms.InterestRate)
+        .number(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
+    if (!read.ok())
+        return read.outcome();
 
     if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
         return range;
 
     const double a = terms.InterestRate / 100; // yearly, divided per month below
-    terms.WorkingRate = a;
     terms.Balloon = terms.Principal;
     const double paymentsPerYear = terms.PaymentsPerYear;
     for (std::int16_t payment = 1; payment <= terms.NumberOfPayments; ++payment) {
@@ -39,7 +36,7 @@ Outcome solveBalloon(LoanFields& fields, LoanTerms& terms)
         terms.Balloon = terms.Balloon - principalPart;
     }
     // An overflow anywhere in the walk leaves the balance infinite or NaN.
-    if (!ToCents(terms.Balloon))
+    if (!toCents(terms.Balloon))
         return fail(Notice::OutOfRange);
 
     fields.balloon = FormatAmount(terms.Balloon);

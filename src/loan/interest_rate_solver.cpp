@@ -1,5 +1,6 @@
 #include "interest_rate_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -93,14 +94,14 @@ Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.principal);
     ZeroIfEmpty(fields.numberOfPayments);
 
-    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
-        !read.ok())
-        return read;
-    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
-        return read;
+    FieldReader read;
+    read.number(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount)
+        .number(fields.principal, Field::Principal, terms.Principal);
+    if (!read.ok())
+        return read.outcome();
     fields.balloon.clear();
-    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
-        return read;
+    if (!read.wholeNumber(fields.numberOfPayments, terms.NumberOfPayments).ok())
+        return read.outcome();
 
     const double payment = terms.PaymentAmount;
     const double principal = terms.Principal;

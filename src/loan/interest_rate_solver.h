@@ -20,7 +20,7 @@ std::optional<double> searchMonthlyRate(double payment, double principal, std::i
 
 // The Interest Rate command: payment amount, principal and number of payments
 // in, the annual rate in percent, truncated to three decimals, into the
-// Interest Rate field. InterestRate and WorkingRate in `terms` are not changed.
+// Interest Rate field. InterestRate in `terms` is not changed.
 Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms);
 
 } // namespace loan

@@ -25,6 +25,4 @@ struct LoanFields {
 // The input fields a command reads; a notice names them by their button's caption.
 enum class Field { None, NumberOfPayments, InterestRate, Principal, PaymentAmount, Extra };
 
-const char* caption(Field field);
-
 } // namespace loan

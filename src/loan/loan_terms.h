@@ -8,15 +8,12 @@ namespace loan {
 // real store: every command reads them afresh, so a figure here is only what
 // the last command read or computed, kept for the command that is running.
 struct LoanTerms {
-    double CalculatedPayment = 0;
     double PaymentAmount = 0;
     double Principal = 0;
     double InterestRate = 0; // percent a year: 7.5 means 7.5 %
-    double Balloon = 0;
+    double Balloon = 0; // the running balance of the Balloon command, then its result
     double ExtraPrincipal = 0;
-    double WorkingRate = 0; // a fraction; each solver says per what period
     std::int16_t NumberOfPayments = 0;
-    std::int16_t ClearAnswer = 0; // 6 Yes, 7 No
 
     // Every computation works with monthly payments and money in cents.
     std::int16_t PaymentsPerYear = 12;

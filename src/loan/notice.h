@@ -1,8 +1,12 @@
 #pragma once
 
+// The notices a command can end with, as the core reports them. The words the
+// user reads are the user interface's (app/notice.h).
+
 #include "loan_fields.h"
 
-#include <string>
+#include <array>
+#include <span>
 
 namespace loan {
 
@@ -20,10 +24,13 @@ enum class Notice {
     PaymentTooSmall,
     ScheduleNeedsTerms,
     NotDivisibleByTwelve,
+    // The Print, Export and Save as PDF commands', which the window gives for
+    // their outcome: kept here so that one list holds every notice of the
+    // program.
     NoScheduleToPrint,
     PrintFailed,
     NoScheduleToExport,
-    SaveFailed, // the window adds the system's reason
+    SaveFailed, // the window shows the system's reason with it
 };
 
 struct Outcome {
@@ -34,12 +41,36 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-inline Outcome fail(Notice notice, Field field = Field::None)
+inline constexpr Outcome fail(Notice notice, Field field = Field::None)
 {
     return { notice, field };
 }
 
-// The exact text the user reads.
-std::string noticeText(Outcome outcome);
+// Every notice the program can show, each unreadable field on its own.
+inline constexpr std::array AllNotices {
+    fail(Notice::InterestRateZero),
+    fail(Notice::TooFewPayments),
+    fail(Notice::TooManyPayments),
+    fail(Notice::NotANumber, Field::NumberOfPayments),
+    fail(Notice::NotANumber, Field::InterestRate),
+    fail(Notice::NotANumber, Field::Principal),
+    fail(Notice::NotANumber, Field::PaymentAmount),
+    fail(Notice::NotANumber, Field::Extra),
+    fail(Notice::OutOfRange),
+    fail(Notice::PaymentsNeedPaymentAndPrincipal),
+    fail(Notice::RateNeedsPrincipalAndPayment),
+    fail(Notice::PaymentTooSmall),
+    fail(Notice::ScheduleNeedsTerms),
+    fail(Notice::NotDivisibleByTwelve),
+    fail(Notice::NoScheduleToPrint),
+    fail(Notice::PrintFailed),
+    fail(Notice::NoScheduleToExport),
+    fail(Notice::SaveFailed),
+};
+
+inline std::span<const Outcome> allNotices()
+{
+    return AllNotices;
+}
 
 } // namespace loan

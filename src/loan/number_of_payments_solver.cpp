@@ -1,5 +1,6 @@
 #include "number_of_payments_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -12,14 +13,12 @@ Outcome solveNumberOfPayments(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.principal);
     ZeroIfEmpty(fields.interestRate);
 
-    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
-        !read.ok())
-        return read;
-    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
+    FieldReader read;
+    read.number(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount)
+        .number(fields.principal, Field::Principal, terms.Principal)
+        .number(fields.interestRate, Field::InterestRate, terms.InterestRate);
+    if (!read.ok())
+        return read.outcome();
 
     if (terms.InterestRate == 0)
         return fail(Notice::InterestRateZero);
@@ -28,7 +27,6 @@ Outcome solveNumberOfPayments(LoanFields& fields, LoanTerms& terms)
 
     // Twelve payments a year are built in here, not taken from PaymentsPerYear.
     const double i = terms.InterestRate / 1200;
-    terms.WorkingRate = i;
 
     // x = i ÷ (P ÷ L − i) + 1, which is P ÷ (P − i·L).
     const double ratio = terms.PaymentAmount / terms.Principal;

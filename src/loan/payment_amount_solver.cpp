@@ -1,5 +1,6 @@
 #include "payment_amount_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -45,27 +46,24 @@ Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.principal);
     ZeroIfEmpty(fields.interestRate);
 
-    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.principal, Field::Principal, terms.Principal); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
+    FieldReader read;
+    read.wholeNumber(fields.numberOfPayments, terms.NumberOfPayments)
+        .number(fields.principal, Field::Principal, terms.Principal)
+        .number(fields.interestRate, Field::InterestRate, terms.InterestRate);
+    if (!read.ok())
+        return read.outcome();
 
     if (terms.InterestRate == 0)
         return fail(Notice::InterestRateZero);
     if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
         return range;
 
-    terms.WorkingRate = monthlyRate(terms.InterestRate, terms);
     const auto payment
         = annuityPayment(terms.Principal, terms.InterestRate, terms.NumberOfPayments, terms);
-    if (!payment || !ToCents(*payment))
+    if (!payment || !toCents(*payment))
         return fail(Notice::OutOfRange);
 
-    terms.CalculatedPayment = *payment;
-    terms.PaymentAmount = terms.CalculatedPayment;
+    terms.PaymentAmount = *payment;
     fields.paymentAmount = FormatAmount(terms.PaymentAmount);
     fields.scheduleEnabled = true;
     ReformatField(fields.principal);

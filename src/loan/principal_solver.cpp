@@ -1,5 +1,6 @@
 #include "principal_solver.h"
 
+#include "field_reader.h"
 #include "rules.h"
 
 #include <cmath>
@@ -39,33 +40,32 @@ Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
     ZeroIfEmpty(fields.interestRate);
     ZeroIfEmpty(fields.paymentAmount);
 
-    if (auto read = readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments); !read.ok())
-        return read;
-    if (auto read = readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
+    FieldReader read;
+    read.wholeNumber(fields.numberOfPayments, terms.NumberOfPayments)
+        .number(fields.interestRate, Field::InterestRate, terms.InterestRate);
+    if (!read.ok())
+        return read.outcome();
 
     if (terms.InterestRate == 0)
         return fail(Notice::InterestRateZero);
     if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
         return range;
 
+    // The formula takes the count as written, a fraction included.
     double payments = 0;
-    if (auto read = readNumber(fields.numberOfPayments, Field::NumberOfPayments, payments);
-        !read.ok())
-        return read;
+    if (!read.number(fields.numberOfPayments, Field::NumberOfPayments, payments).ok())
+        return read.outcome();
 
     // The divisor is the whole number PaymentsPerYear × 100 (1200).
     const auto divisor = static_cast<std::int16_t>(terms.PaymentsPerYear * 100);
     const double i = terms.InterestRate / static_cast<double>(divisor);
-    terms.WorkingRate = i;
 
     double payment = 0;
-    if (auto read = readNumber(fields.paymentAmount, Field::PaymentAmount, payment); !read.ok())
-        return read;
+    if (!read.number(fields.paymentAmount, Field::PaymentAmount, payment).ok())
+        return read.outcome();
 
     const auto principal = presentValue(payment, i, payments, terms.DecimalPlaces);
-    if (!principal || !ToCents(*principal))
+    if (!principal || !toCents(*principal))
         return fail(Notice::OutOfRange);
 
     fields.principal = FormatAmount(*principal);

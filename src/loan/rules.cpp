@@ -172,31 +172,13 @@ std::string NumberText(double x)
     return text;
 }
 
-std::optional<std::int64_t> ToCents(double amount)
+std::optional<std::int64_t> toCents(double amount)
 {
     if (!std::isfinite(amount) || std::fabs(amount) >= 9.0e16)
         return std::nullopt;
     std::string text = FormatAmount(amount);
     text.erase(text.find('.'), 1);
     return std::stoll(text);
-}
-
-Outcome readNumber(const std::string& text, Field field, double& into)
-{
-    const auto number = ReadNumber(text);
-    if (!number)
-        return fail(Notice::NotANumber, field);
-    into = *number;
-    return {};
-}
-
-Outcome readWholeNumber(const std::string& text, std::int16_t& into)
-{
-    const WholeNumber whole = ReadWholeNumber(text);
-    if (whole.notice != Notice::None)
-        return fail(whole.notice, Field::NumberOfPayments);
-    into = whole.value;
-    return {};
 }
 
 Outcome checkPaymentCount(std::int16_t numberOfPayments)

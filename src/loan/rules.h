@@ -43,12 +43,11 @@ std::string NumberText(double x);
 
 // Money in whole cents, rounded as FormatAmount rounds; nullopt when the
 // amount is not finite or too large for 64-bit cents.
-std::optional<std::int64_t> ToCents(double amount);
+std::optional<std::int64_t> toCents(double amount);
 
-// Command steps that report the first failure as an Outcome.
-Outcome readNumber(const std::string& text, Field field, double& into);
-Outcome readWholeNumber(const std::string& text, std::int16_t& into);
-Outcome checkPaymentCount(std::int16_t numberOfPayments); // 2 to 1200 pass
+// The range test on a number of payments: 2 to 1200 pass. Reading the
+// fields is FieldReader's (field_reader.h).
+Outcome checkPaymentCount(std::int16_t numberOfPayments);
 
 inline constexpr int MinPayments = 2;
 inline constexpr int MaxPayments = 1200;

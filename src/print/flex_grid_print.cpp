@@ -34,11 +34,6 @@ QImage logoPicture(QSvgRenderer& svg, int printerDpi)
     return image;
 }
 
-QPageLayout::Orientation pageOrientation(int lOrientation)
-{
-    return lOrientation == LandscapeOrientation ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
 // Gives up on a document already begun. Printers that cannot abort still get
 // the document ended, so that the painter is released.
 bool abandon(QPrinter& printer, QPainter& painter)
@@ -56,36 +51,35 @@ bool printerFailed(const QPrinter& printer)
 
 } // namespace
 
-bool FlexGridPrint(
-    QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation, int lRowsToRepeat)
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
+    QPageLayout::Orientation orientation, int titleRows)
 {
     fgPrint.scrollToTop();
 
     printer.setFullPage(true);
-    printer.setPageOrientation(pageOrientation(lOrientation));
+    printer.setPageOrientation(orientation);
     const int pageHeight
         = qFloor(printer.pageLayout().fullRect(QPageLayout::Inch).height() * TwipsPerInch);
 
     const GridPainter grid(fgPrint);
     const GridPainter summary(header);
-    const int titleRows = qBound(0, lRowsToRepeat, grid.rowCount());
+    const int repeatedRows = qBound(0, titleRows, grid.rowCount());
     int titleHeight = 0;
-    for (int row = 0; row < titleRows; ++row)
+    for (int row = 0; row < repeatedRows; ++row)
         titleHeight += grid.rowHeight(row);
 
     // Fitting every page before the first is begun: a page too short for one
     // row then fails before anything reaches the printer.
-    const std::vector<int> bodyHeights = grid.rowHeights(titleRows);
+    const std::vector<int> bodyHeights = grid.rowHeights(repeatedRows);
     std::optional<std::vector<PageBand>> pages = fitPages(bodyHeights, titleHeight, pageHeight);
     if (!pages)
         return false;
     if (pages->empty())
         pages->push_back({ 0, 0, 0 }); // a grid of titles only still gets its page
 
-    QSvgRenderer logoSvg(QStringLiteral(":/logo.svg"));
-    if (!logoSvg.isValid())
+    if (!logo.isValid())
         return false;
-    const QImage logo = logoPicture(logoSvg, printer.resolution());
+    const QImage logoImage = logoPicture(logo, printer.resolution());
     const QRectF logoRect(
         PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth, PageLayout::LogoHeight);
 
@@ -101,7 +95,7 @@ bool FlexGridPrint(
         if (page > 0 && !printer.newPage())
             return abandon(printer, painter);
 
-        painter.drawImage(logoRect, logo);
+        painter.drawImage(logoRect, logoImage);
 
         // The summary shows no more of itself than the title row and the
         // page's rows are tall, which with one row on the page is all of it.
@@ -112,13 +106,13 @@ bool FlexGridPrint(
         summary.paintRows(painter, summaryTopLeft, 0, summary.rowCount());
         painter.restore();
 
-        if (titleRows > 0)
+        if (repeatedRows > 0)
             grid.paintRows(
-                painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0, titleRows);
+                painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0, repeatedRows);
         if (band.rowCount > 0)
             grid.paintRows(painter,
                 QPointF(PageLayout::LeftBorder, PageLayout::TopBorder + titleHeight),
-                titleRows + band.firstRow, band.rowCount);
+                repeatedRows + band.firstRow, band.rowCount);
 
         if (printerFailed(printer))
             return abandon(printer, painter);

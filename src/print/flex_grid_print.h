@@ -3,7 +3,10 @@
 // The printed schedule: page after page of the logo, the loan summary, the
 // schedule's title row and the rows that fit below it.
 
+#include <QPageLayout>
+
 class QPrinter;
+class QSvgRenderer;
 class QTableView;
 
 namespace print {
@@ -20,18 +23,15 @@ struct PageLayout {
     static constexpr int LogoHeight = 1150;
 };
 
-inline constexpr int PortraitOrientation = 1;
-inline constexpr int LandscapeOrientation = 2;
-
-// Prints fgPrint to the printer, lRowsToRepeat title rows repeated at the top
-// of every page (row 0 is the view's title row, see GridPainter), under the
-// logo and the summary grid `header`. The pages are laid out on the whole
+// Prints fgPrint to the printer, titleRows title rows repeated at the top of
+// every page (row 0 is the view's title row, see GridPainter), under `logo`
+// and the summary grid `header`. The pages are laid out on the whole
 // sheet, not just its printable area, and cut only between rows; the last
 // page ends with the last row. fgPrint is first scrolled back to its first
 // row. Returns true when the document was ended normally; false when the
 // printer could not be opened, painting failed or the page is too short for a
 // single row under the titles, in which case the document is aborted.
-bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, int lOrientation,
-    int lRowsToRepeat);
+bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
+    QPageLayout::Orientation orientation, int titleRows);
 
 } // namespace print

@@ -1,5 +1,7 @@
 #include "grid_painter.h"
 
+#include "screen/twips.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -13,13 +15,13 @@ namespace print {
 
 namespace {
 
-constexpr qreal TwipsPerPixel = 15; // one screen pixel at 96 dpi
+constexpr qreal PixelTwips = TwipsPerPixel; // one screen pixel, the grid lines' width
 const QColor GridLineColor(192, 192, 192);
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 int toTwips(int pixels)
 {
-    return static_cast<int>(pixels * TwipsPerPixel);
+    return pixelsToTwips(pixels);
 }
 
 // The header's height as the view lays it out, also for a view never shown.
@@ -218,7 +220,7 @@ void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString
 {
     // The grid line takes the cell's last pixel on the right and at the bottom.
     const QRectF area(cell.left() + style.margin, cell.top(),
-        cell.width() - 2 * style.margin - TwipsPerPixel, cell.height() - TwipsPerPixel);
+        cell.width() - 2 * style.margin - PixelTwips, cell.height() - PixelTwips);
     if (area.width() <= 0 || area.height() <= 0)
         return;
 
@@ -251,7 +253,7 @@ void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString
 void GridPainter::paintGridLines(
     QPainter& painter, const QPointF& topLeft, int firstRow, int rowCount) const
 {
-    constexpr qreal half = TwipsPerPixel / 2;
+    constexpr qreal half = PixelTwips / 2;
     qreal bandHeight = 0;
     QList<QLineF> lines;
     lines.reserve(rowCount + static_cast<int>(columns_.size()) + 2);
@@ -270,7 +272,7 @@ void GridPainter::paintGridLines(
         lines.append(QLineF(x, topLeft.y(), x, topLeft.y() + bandHeight));
     }
 
-    painter.setPen(QPen(GridLineColor, TwipsPerPixel, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(GridLineColor, PixelTwips, Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(lines);
 }
 

@@ -15,21 +15,22 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
+PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
 {
     const QAbstractItemModel* model = schedule.model();
     if (!model || model->rowCount(schedule.rootIndex()) == 0)
-        return loan::fail(loan::Notice::NoScheduleToPrint);
+        return PrintOutcome::NoSchedule;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Amortization Schedule"));
     if (!askForPrinter(printer, parent))
-        return {};
+        return PrintOutcome::Cancelled;
 
-    if (!FlexGridPrint(printer, schedule, summary, PortraitOrientation, 1))
-        return loan::fail(loan::Notice::PrintFailed);
-    return {};
+    constexpr int TitleRows = 1;
+    if (!FlexGridPrint(printer, schedule, summary, logo, QPageLayout::Portrait, TitleRows))
+        return PrintOutcome::Failed;
+    return PrintOutcome::Printed;
 }
 
 } // namespace print

@@ -3,11 +3,10 @@
 // The Print command: checks that there is a schedule, asks for a printer and
 // prints the schedule under the loan summary.
 
-#include "loan/notice.h"
-
 #include <functional>
 
 class QPrinter;
+class QSvgRenderer;
 class QTableView;
 class QWidget;
 
@@ -17,11 +16,17 @@ namespace print {
 // it cannot be shown.
 bool showPrintDialog(QPrinter& printer, QWidget* parent);
 
-// NoScheduleToPrint when the schedule has no rows (no dialog is shown then);
-// success, silently, when the user cancels the dialog, in which case nothing
-// is printed and the schedule is not scrolled; PrintFailed when printing
-// failed part-way.
-loan::Outcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+enum class PrintOutcome {
+    Printed,
+    Cancelled, // the user cancelled the dialog: nothing printed, the schedule not scrolled
+    NoSchedule, // the schedule has no rows; no dialog was shown
+    Failed, // printing failed part-way and the document was abandoned
+};
+
+// Prints the schedule under the loan summary and the logo, portrait, with the
+// schedule's title row on every page.
+PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo,
     const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = showPrintDialog);
 
 } // namespace print

@@ -1,13 +1,13 @@
 #include "print_font.h"
 
+#include "screen/twips.h"
+
 #include <QString>
 #include <QWidget>
 
 namespace print {
 
 namespace {
-
-constexpr qreal TwipsPerPixel = 15;
 
 // Hinting is off: it would fit the glyphs to a pixel grid the printer lacks.
 QFont inTwips(const QFont& screenFont, const QWidget& widget)
@@ -16,7 +16,7 @@ QFont inTwips(const QFont& screenFont, const QWidget& widget)
         ? screenFont.pixelSize()
         : screenFont.pointSizeF() * widget.logicalDpiY() / 72.0;
     QFont font(screenFont);
-    font.setPixelSize(qMax(1, qRound(pixels * TwipsPerPixel)));
+    font.setPixelSize(qMax(1, qRound(pixels * qreal(TwipsPerPixel))));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -210,7 +210,7 @@ bool amortize(std::int64_t principal, std::int64_t extra, std::int64_t regularPa
 
 std::optional<std::int64_t> exactCents(double amount)
 {
-    const auto cents = loan::ToCents(amount);
+    const auto cents = loan::toCents(amount);
     if (!cents || !inRange(*cents))
         return std::nullopt;
     return cents;

@@ -62,7 +62,7 @@ public:
     static int CorrectedDay(std::chrono::year_month_day rowDate, std::chrono::day startDay);
 
     // The number of periods with a payment (the payoff period), 0 without a loan.
-    int PaidPeriods() const { return static_cast<int>(periods_.size()); }
+    int paidPeriods() const { return static_cast<int>(periods_.size()); }
 
 private:
     struct Period {

@@ -1,5 +1,6 @@
 #include "schedule_command.h"
 
+#include "loan/field_reader.h"
 #include "loan/rules.h"
 
 #include <algorithm>
@@ -57,19 +58,13 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
     if (fields.extra.empty())
         fields.extra = "0.00";
 
-    if (auto read = loan::readNumber(fields.interestRate, Field::InterestRate, terms.InterestRate);
-        !read.ok())
-        return read;
-    if (auto read = loan::readNumber(fields.principal, Field::Principal, terms.Principal);
-        !read.ok())
-        return read;
-    if (auto read
-        = loan::readNumber(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount);
-        !read.ok())
-        return read;
-    if (auto read = loan::readWholeNumber(fields.numberOfPayments, terms.NumberOfPayments);
-        !read.ok())
-        return read;
+    loan::FieldReader read;
+    read.number(fields.interestRate, Field::InterestRate, terms.InterestRate)
+        .number(fields.principal, Field::Principal, terms.Principal)
+        .number(fields.paymentAmount, Field::PaymentAmount, terms.PaymentAmount)
+        .wholeNumber(fields.numberOfPayments, terms.NumberOfPayments);
+    if (!read.ok())
+        return read.outcome();
     fields.balloon.clear();
 
     const int n = terms.NumberOfPayments;
@@ -78,8 +73,8 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
     if (n % 12 != 0)
         return loan::fail(Notice::NotDivisibleByTwelve);
 
-    if (auto read = loan::readNumber(fields.extra, Field::Extra, terms.ExtraPrincipal); !read.ok())
-        return read;
+    if (!read.number(fields.extra, Field::Extra, terms.ExtraPrincipal).ok())
+        return read.outcome();
 
     const std::chrono::day startDay = startDate.day();
     engine.Reset();
@@ -126,20 +121,12 @@ loan::Outcome runSchedule(loan::LoanFields& fields, loan::LoanTerms& terms,
     // reformatted, the engine's payment, "0.00" for an empty extra principal.
     LoanSummary& summary = built.summary;
     summary.numberOfPayments = fields.numberOfPayments;
-    if (auto read
-        = loan::readNumber(fields.interestRate, Field::InterestRate, summary.interestRate);
-        !read.ok())
-        return read;
-    if (auto read = loan::readNumber(fields.principal, Field::Principal, summary.principal);
-        !read.ok())
-        return read;
-    if (auto read
-        = loan::readNumber(fields.paymentAmount, Field::PaymentAmount, summary.paymentAmount);
-        !read.ok())
-        return read;
-    if (auto read = loan::readNumber(fields.extra, Field::Extra, summary.extraPrincipal);
-        !read.ok())
-        return read;
+    read.number(fields.interestRate, Field::InterestRate, summary.interestRate)
+        .number(fields.principal, Field::Principal, summary.principal)
+        .number(fields.paymentAmount, Field::PaymentAmount, summary.paymentAmount)
+        .number(fields.extra, Field::Extra, summary.extraPrincipal);
+    if (!read.ok())
+        return read.outcome();
     summary.startDate = startDate;
     built.dateAfterLastRow = rowDate;
     summary.interestSaved = engine.InterestSaved();

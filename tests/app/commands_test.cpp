@@ -107,6 +107,10 @@ void CommandsTest::command()
         actual << driver.text(name);
     QCOMPARE(actual, expected);
     QCOMPARE(answerer.texts, notice.isEmpty() ? QStringList() : QStringList { notice });
+    if (!notice.isEmpty()) {
+        QCOMPARE(answerer.icons, QList<QMessageBox::Icon> { QMessageBox::Information });
+        QCOMPARE(answerer.titles, QStringList { "Quorvane Amortization Calculator" });
+    }
     QCOMPARE(driver.button("btnSchedule")->isEnabled(), scheduleEnabled);
 }
 

@@ -9,8 +9,8 @@
 
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
+#include "models/schedule_model.h"
 #include "print/print_command.h"
-#include "schedule/schedule_model.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -394,13 +395,14 @@ void ExportWindowTest::savedPdfIsWhatPrintGives()
     const QString printed = dir.filePath("printed.pdf");
     const QString saved = dir.filePath("saved.pdf");
 
-    const loan::Outcome outcome = print::printSchedule(&driver.window, *driver.grid,
-        *driver.find<QTableView>("mfgHeader"), [&printed](QPrinter& printer, QWidget*) {
+    const print::PrintOutcome outcome = print::printSchedule(&driver.window, *driver.grid,
+        *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
+        [&printed](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed);
             return true;
         });
-    QVERIFY(outcome.ok());
+    QCOMPARE(outcome, print::PrintOutcome::Printed);
 
     driver.grid->scrollToBottom();
     driver.window.setSaveDialog([&saved](QWidget*, const SaveRequest&) { return saved; });

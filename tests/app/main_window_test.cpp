@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "dialog_answerer.h"
 #include "window_driver.h"
 
-#include "schedule/grid_columns.h"
+#include "screen/grid_columns.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -146,6 +146,8 @@ void ScheduleWindowTest::datesFromTheThirtyFirst()
     QCOMPARE(
         dates, QStringList({ "1/31/2024", "2/29/2024", "3/31/2024", "4/30/2024", "5/31/2024" }));
     QCOMPARE(cell(grid, 11, 1), QString("12/31/2024"));
+    // The hidden running date stops where the row after the last would fall.
+    QCOMPARE(driver.find<QDateEdit>("dtpScheduleDate")->date(), QDate(2025, 1, 31));
 }
 
 void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
@@ -160,21 +162,30 @@ void ScheduleWindowTest::extraPrincipalSavesPaymentsAndFillsTheSummary()
 
     auto* grid = driver.find<QTableView>("mfgSchedule");
     QCOMPARE(grid->model()->rowCount(), 12);
-    int zeroRows = 0;
-    for (int row = 0; row < 12; ++row)
-        zeroRows += cell(grid, row, 4) == "$0.00" && cell(grid, row, 3) == "$0.00" ? 1 : 0;
-    QVERIFY(zeroRows >= 8);
-    QCOMPARE(driver.text("txtPaymentsSaved"), QString::number(zeroRows));
-    QVERIFY(driver.text("txtInterestSaved").startsWith("$"));
-    QVERIFY(driver.text("txtInterestSaved") != "$0.00");
+    // 300 a month on top of 104.11 repays the loan with the fourth payment,
+    // of 2.74; the eight rows after it read zero.
+    QStringList payments, balances;
+    for (int row = 0; row < 12; ++row) {
+        payments << cell(grid, row, 4);
+        balances << cell(grid, row, 3);
+    }
+    QCOMPARE(payments,
+        QStringList({ "$104.11", "$104.11", "$104.11", "$2.74", "$0.00", "$0.00", "$0.00", "$0.00",
+            "$0.00", "$0.00", "$0.00", "$0.00" }));
+    QCOMPARE(balances,
+        QStringList({ "$803.39", "$404.30", "$2.72", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00",
+            "$0.00", "$0.00", "$0.00", "$0.00" }));
+    QCOMPARE(cell(grid, 3, 7), QString("$15.07")); // total interest at the payoff
+    QCOMPARE(driver.text("txtPaymentsSaved"), QString("8"));
+    QCOMPARE(driver.text("txtInterestSaved"), QString("$34.24"));
 
     auto* summary = driver.find<QTableView>("mfgHeader");
     QStringList cells;
     for (int column = 0; column < 8; ++column)
         cells << cell(summary, 0, column);
     QCOMPARE(cells,
-        QStringList({ "12", "7.50%", "$1,200.00", "$104.11", "3/1/2027", "$300.00",
-            driver.text("txtInterestSaved"), QString::number(zeroRows) }));
+        QStringList(
+            { "12", "7.50%", "$1,200.00", "$104.11", "3/1/2027", "$300.00", "$34.24", "8" }));
 }
 
 void ScheduleWindowTest::paymentAmountIsTheRegularPayment_data()

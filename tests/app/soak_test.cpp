@@ -9,6 +9,7 @@
 #include "dialog_answerer.h"
 #include "window_driver.h"
 
+#include "app/notice.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
 #include "print/print_command.h"
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,16 +48,8 @@ const QStringList Pastes { "", "0", "12", "360", "1200", "1201", "7.5", "100000"
 QSet<QString> programNotices()
 {
     QSet<QString> texts;
-    for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::SaveFailed); ++n) {
-        const auto notice = loan::Notice(n);
-        if (notice == loan::Notice::NotANumber) {
-            for (auto field : { loan::Field::NumberOfPayments, loan::Field::InterestRate,
-                     loan::Field::Principal, loan::Field::PaymentAmount, loan::Field::Extra })
-                texts << QString::fromStdString(loan::noticeText({ notice, field }));
-        } else {
-            texts << QString::fromStdString(loan::noticeText({ notice }));
-        }
-    }
+    for (const loan::Outcome& notice : loan::allNotices())
+        texts << noticeText(notice);
     texts << "Are you sure you want to clear all fields?";
     return texts;
 }
@@ -162,11 +156,12 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 printer.setOutputFileName(pdfFolder.filePath("soak.pdf"));
                 return true;
             };
-            const loan::Outcome outcome = print::printSchedule(
-                &driver.window, *grid, *driver.find<QTableView>("mfgHeader"), toPdf);
-            QVERIFY2(outcome.ok()
-                    || (outcome.notice == loan::Notice::NoScheduleToPrint && expectedRows == 0),
-                qPrintable(QString::fromStdString(loan::noticeText(outcome))));
+            const print::PrintOutcome outcome
+                = print::printSchedule(&driver.window, *grid, *driver.find<QTableView>("mfgHeader"),
+                    *driver.find<QSvgWidget>("picLogo")->renderer(), toPdf);
+            QVERIFY2(outcome == print::PrintOutcome::Printed
+                    || (outcome == print::PrintOutcome::NoSchedule && expectedRows == 0),
+                qPrintable(QString("print outcome %1").arg(int(outcome))));
             break;
         }
         case 7: { // the Edit items, Export and Save as PDF

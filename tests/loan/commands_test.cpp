@@ -2,34 +2,19 @@
 // field texts, the notice and the Schedule button's state out. A row lists the
 // whole record before and after, so a field a command must not touch is
 // checked as well as the ones it writes.
+#include "app/notice.h"
 #include "loan/balloon_solver.h"
 #include "loan/interest_rate_solver.h"
 #include "loan/number_of_payments_solver.h"
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
+#include "loan_to_string.h"
 
 #include <QTest>
 
 using loan::LoanFields;
 
 Q_DECLARE_METATYPE(LoanFields)
-
-namespace loan {
-
-// How QCOMPARE shows a record that differs.
-char* toString(const LoanFields& f)
-{
-    const auto text
-        = QStringLiteral("n=\"%1\" rate=\"%2\" principal=\"%3\" payment=\"%4\" "
-                         "balloon=\"%5\" schedule=%6")
-              .arg(QString::fromStdString(f.numberOfPayments),
-                  QString::fromStdString(f.interestRate), QString::fromStdString(f.principal),
-                  QString::fromStdString(f.paymentAmount), QString::fromStdString(f.balloon),
-                  f.scheduleEnabled ? u"enabled" : u"disabled");
-    return qstrdup(text.toUtf8().constData());
-}
-
-} // namespace loan
 
 namespace {
 
@@ -58,7 +43,7 @@ void run(Command command)
     loan::LoanTerms terms;
     const loan::Outcome outcome = command(fields, terms);
     QCOMPARE(fields, after);
-    QCOMPARE(QString::fromStdString(loan::noticeText(outcome)), notice);
+    QCOMPARE(noticeText(outcome), notice);
 }
 
 const char* const RateZero = "Interest Rate cannot be zero.";
@@ -305,6 +290,18 @@ void CommandsTest::numberOfPayments_data()
             .interestRate = "12",
             .principal = "10000.00",
             .paymentAmount = "10100.00",
+            .scheduleEnabled = false });
+    // The button follows the count, whose fraction lies beyond the 15 digits
+    // the field shows: the field reads whole, the button is disabled.
+    row("a count of 14 digits keeps its hidden fraction from the Schedule button",
+        { .numberOfPayments = "360",
+            .interestRate = "0.0000000000800003",
+            .principal = "-0509000000000516145949",
+            .paymentAmount = "300994" },
+        { .numberOfPayments = "-71065263823618",
+            .interestRate = "0.0000000000800003",
+            .principal = "-509000000000516161536.00",
+            .paymentAmount = "300994.00",
             .scheduleEnabled = false });
     row("1000 at 6 paying 85 -> 12.12, not 12.120000000000001",
         { .interestRate = "6", .principal = "1000", .paymentAmount = "85" },

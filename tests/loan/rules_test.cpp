@@ -1,6 +1,9 @@
 // The shared rules every command reads, rounds and writes its figures with.
+#include "app/notice.h"
+#include "loan/field_reader.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
+#include "loan_to_string.h"
 
 #include <QTest>
 
@@ -17,6 +20,7 @@ private slots:
     void readNumber();
     void readWholeNumber_data();
     void readWholeNumber();
+    void fieldReaderStopsAtTheFirstFailure();
     void roundToPlaces_data();
     void roundToPlaces();
     void formatAmount_data();
@@ -102,7 +106,27 @@ void RulesTest::readWholeNumber()
     const WholeNumber whole = ReadWholeNumber(text.toStdString());
     QCOMPARE(int(whole.value), value);
     const Outcome outcome = fail(whole.notice, Field::NumberOfPayments);
-    QCOMPARE(QString::fromStdString(noticeText(outcome)), notice);
+    QCOMPARE(noticeText(outcome), notice);
+}
+
+void RulesTest::fieldReaderStopsAtTheFirstFailure()
+{
+    double rate = -1, principal = -1;
+    std::int16_t payments = -1;
+    FieldReader read;
+    read.wholeNumber("360", payments)
+        .number("7,5", Field::InterestRate, rate)
+        .number("100000", Field::Principal, principal);
+    QCOMPARE(read.outcome(), fail(Notice::NotANumber, Field::InterestRate));
+    QCOMPARE(payments, std::int16_t { 360 });
+    QCOMPARE(rate, -1.0); // a failed read leaves its figure alone
+    QCOMPARE(principal, -1.0); // and every read after it is skipped
+
+    FieldReader tooMany;
+    QCOMPARE(tooMany.wholeNumber("40000", payments).outcome(), fail(Notice::TooManyPayments));
+    QCOMPARE(
+        tooMany.number("5", Field::Principal, principal).outcome(), fail(Notice::TooManyPayments));
+    QCOMPARE(principal, -1.0);
 }
 
 void RulesTest::roundToPlaces_data()
@@ -227,7 +251,7 @@ void RulesTest::toCents()
     QFETCH(bool, fits);
     QFETCH(qint64, cents);
 
-    const auto result = ToCents(amount);
+    const auto result = loan::toCents(amount);
     QCOMPARE(result.has_value(), fits);
     if (fits)
         QCOMPARE(qint64(*result), cents);
@@ -247,9 +271,9 @@ void RulesTest::zeroIfEmpty()
 void RulesTest::unreadableFieldNamesItsButton()
 {
     QCOMPARE(noticeText(fail(Notice::NotANumber, Field::Principal)),
-        std::string("Principal is not a valid number."));
+        QString("Principal is not a valid number."));
     QCOMPARE(noticeText(fail(Notice::NotANumber, Field::Extra)),
-        std::string("Extra Principal is not a valid number."));
+        QString("Extra Principal is not a valid number."));
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

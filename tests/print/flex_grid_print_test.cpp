@@ -3,7 +3,9 @@
 
 #include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
+#include "screen/twips.h"
 
+#include <QHeaderView>
 #include <QPageSize>
 #include <QPrinter>
 #include <QScrollBar>
@@ -22,7 +24,7 @@ bool printToPdf(
     printer.setOutputFileName(path);
     printer.setPageSize(pageSize);
     return print::FlexGridPrint(
-        printer, grids.schedule, grids.summary, print::PortraitOrientation, 1);
+        printer, grids.schedule, grids.summary, grids.logo, QPageLayout::Portrait, 1);
 }
 
 } // namespace
@@ -53,7 +55,11 @@ void FlexGridPrintTest::gridRowsAreTwipsOfTheScreen()
     QCOMPARE(painter.titleRowCount(), 1);
     QCOMPARE(painter.rowHeight(0), 240);
     QCOMPARE(painter.rowHeight(3), 240);
-    QCOMPARE(painter.width(), 10650);
+    // Each screen pixel of the columns is 15 twips; the columns are at least
+    // their designed widths (10650 twips in all) and wider where a title or a
+    // figure needs it.
+    QCOMPARE(painter.width(), pixelsToTwips(grids.schedule.horizontalHeader()->length()));
+    QVERIFY(painter.width() >= 10650);
 }
 
 void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()

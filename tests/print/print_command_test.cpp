@@ -45,10 +45,9 @@ void PrintCommandTest::noScheduleShowsNoDialog()
 {
     ScheduleGrids grids(0);
     dialogShown_ = 0;
-    const loan::Outcome outcome = print::printSchedule(
-        nullptr, grids.schedule, grids.summary, dialog(true, dir_.filePath("none.pdf")));
-    QCOMPARE(outcome.notice, loan::Notice::NoScheduleToPrint);
-    QCOMPARE(loan::noticeText(outcome), "You must create a schedule before printing.");
+    const print::PrintOutcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
+        grids.logo, dialog(true, dir_.filePath("none.pdf")));
+    QCOMPARE(outcome, print::PrintOutcome::NoSchedule);
     QCOMPARE(dialogShown_, 0);
     QVERIFY(!QFile::exists(dir_.filePath("none.pdf")));
 }
@@ -65,9 +64,9 @@ void PrintCommandTest::cancelledDialogPrintsNothing()
 
     dialogShown_ = 0;
     const QString path = dir_.filePath("cancelled.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(nullptr, grids.schedule, grids.summary, dialog(false, path));
-    QVERIFY(outcome.ok());
+    const print::PrintOutcome outcome = print::printSchedule(
+        nullptr, grids.schedule, grids.summary, grids.logo, dialog(false, path));
+    QCOMPARE(outcome, print::PrintOutcome::Cancelled);
     QCOMPARE(dialogShown_, 1);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(grids.schedule.verticalScrollBar()->value(), scrolled);
@@ -77,9 +76,9 @@ void PrintCommandTest::printsToTheChosenPrinter()
 {
     ScheduleGrids grids(120);
     const QString path = dir_.filePath("printed.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(nullptr, grids.schedule, grids.summary, dialog(true, path));
-    QVERIFY(outcome.ok());
+    const print::PrintOutcome outcome = print::printSchedule(
+        nullptr, grids.schedule, grids.summary, grids.logo, dialog(true, path));
+    QCOMPARE(outcome, print::PrintOutcome::Printed);
     QCOMPARE(print_test::pdfPageCount(path), 3);
 }
 
@@ -87,10 +86,9 @@ void PrintCommandTest::failureIsReported()
 {
     ScheduleGrids grids(10);
     const QString path = dir_.filePath("short.pdf");
-    const loan::Outcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
-        dialog(true, path, QPageSize(QSizeF(210, 70), QPageSize::Millimeter)));
-    QCOMPARE(outcome.notice, loan::Notice::PrintFailed);
-    QCOMPARE(loan::noticeText(outcome), "The schedule could not be printed.");
+    const print::PrintOutcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
+        grids.logo, dialog(true, path, QPageSize(QSizeF(210, 70), QPageSize::Millimeter)));
+    QCOMPARE(outcome, print::PrintOutcome::Failed);
 }
 
 QTEST_MAIN(PrintCommandTest)

@@ -1,36 +1,29 @@
 #pragma once
 
-// Two grids set up as the main window sets up its schedule and summary grids
-// (titles, twip widths, 16-pixel rows), filled from QStandardItemModel so the
-// printing code is tested without the schedule models.
+// Two grids set up by the main window's own grid set-up (titles, twip widths,
+// 16-pixel rows), filled from QStandardItemModel so the printing code is
+// tested without the schedule models, and the printed logo.
 
-#include "schedule/grid_columns.h"
+#include "screen/grid_columns.h"
+#include "screen/grid_setup.h"
 
 #include <QDate>
-#include <QHeaderView>
 #include <QStandardItemModel>
+#include <QSvgRenderer>
 #include <QTableView>
 
 #include <span>
 
 namespace print_test {
 
-inline void setUpGrid(
-    QTableView& view, QStandardItemModel& model, std::span<const schedule::GridColumn> columns)
+// The column titles a grid model brings, as the schedule models bring them.
+inline void setTitles(QStandardItemModel& model, std::span<const schedule::GridColumn> columns)
 {
     model.setColumnCount(static_cast<int>(columns.size()));
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         model.setHeaderData(c, Qt::Horizontal, QString::fromLatin1(columns[c].title));
         model.setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     }
-    view.setModel(&model);
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        view.setColumnWidth(c, columns[c].widthTwips / schedule::TwipsPerPixel);
-    const int rowPixels = schedule::GridRowHeightTwips / schedule::TwipsPerPixel;
-    view.verticalHeader()->setMinimumSectionSize(rowPixels);
-    view.verticalHeader()->setDefaultSectionSize(rowPixels);
-    view.verticalHeader()->hide();
-    view.horizontalHeader()->setFixedHeight(rowPixels);
 }
 
 // The period number and the date of a schedule row (1-based).
@@ -50,9 +43,12 @@ struct ScheduleGrids {
     QStandardItemModel summaryModel;
     QTableView schedule;
     QTableView summary;
+    QSvgRenderer logo { QStringLiteral(":/logo.svg") };
 
     explicit ScheduleGrids(int rows)
     {
+        setTitles(scheduleModel, schedule::ScheduleColumns);
+        setTitles(summaryModel, schedule::SummaryColumns);
         setUpGrid(schedule, scheduleModel, schedule::ScheduleColumns);
         setUpGrid(summary, summaryModel, schedule::SummaryColumns);
         fill(rows);

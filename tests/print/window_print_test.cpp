@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,14 +63,16 @@ void WindowPrintTest::printsTheWindowsSchedule()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(path);
-              printer.setPageSize(QPageSize(QPageSize::A4));
-              return true;
-          });
-    QVERIFY(outcome.ok());
+    auto* logo = window.findChild<QSvgWidget*>("picLogo");
+    QVERIFY(logo);
+    const print::PrintOutcome outcome = print::printSchedule(
+        &window, *schedule, *summary, *logo->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    QCOMPARE(outcome, print::PrintOutcome::Printed);
     QCOMPARE(schedule->rowAt(0), 0);
     QCOMPARE(print_test::pdfPageCount(path), 8);
 
@@ -132,14 +135,16 @@ void WindowPrintTest::rowsAfterPayoffPrintTheFinalTotals()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("payoff.pdf");
-    const loan::Outcome outcome
-        = print::printSchedule(&window, *schedule, *summary, [&path](QPrinter& printer, QWidget*) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(path);
-              printer.setPageSize(QPageSize(QPageSize::A4));
-              return true;
-          });
-    QVERIFY(outcome.ok());
+    auto* logo = window.findChild<QSvgWidget*>("picLogo");
+    QVERIFY(logo);
+    const print::PrintOutcome outcome = print::printSchedule(
+        &window, *schedule, *summary, *logo->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    QCOMPARE(outcome, print::PrintOutcome::Printed);
     const auto pages = print_test::pdfTextPages(path);
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
     QCOMPARE(pages->size(), 1);

@@ -143,7 +143,7 @@ void AmortizationEngineTest::rowsAddUp()
 
     // The regular payment is the Payment Amount command's, to the cent.
     const double regular = withoutExtra.PeriodPayment(2);
-    QCOMPARE(cents(regular), *loan::ToCents(*loan::annuityPayment(principal, rate, n)));
+    QCOMPARE(cents(regular), *loan::toCents(*loan::annuityPayment(principal, rate, n)));
     if (extra == 0 && paid == n) {
         // The last payment is the regular one plus the balloon the Balloon
         // command reports, give or take the cent its doubles may lose.

@@ -1,6 +1,7 @@
 // The Schedule command on its fields: the notices in their order with the
 // traces they leave, the rows and their dates, and the summary.
 
+#include "loan_to_string.h"
 #include "schedule/schedule_command.h"
 
 #include <QtTest>
@@ -95,9 +96,9 @@ void ScheduleCommandTest::stopsWithNotice_data()
     QTest::newRow("unreadable payment amount")
         << terms("12", "5", "1000", "x") << loan::fail(Notice::NotANumber, Field::PaymentAmount)
         << terms("12", "5", "1000", "x", "0.00");
-    QTest::newRow("40000 payments") << terms("40000", "5", "1000")
-                                    << loan::fail(Notice::TooManyPayments, Field::NumberOfPayments)
-                                    << terms("40000", "5", "1000", "0", "0.00");
+    QTest::newRow("40000 payments")
+        << terms("40000", "5", "1000") << loan::fail(Notice::TooManyPayments)
+        << terms("40000", "5", "1000", "0", "0.00");
     {
         LoanFields after = terms("12", "5", "1000", "0", "1.2.3");
         after.balloon.clear();
@@ -212,7 +213,7 @@ void ScheduleCommandTest::extraPayingOffEarlyCountsSavedPayments()
     QCOMPARE(run(), Outcome {});
 
     const auto& rows = run.result.rows;
-    const int paid = run.engine.PaidPeriods();
+    const int paid = run.engine.paidPeriods();
     QVERIFY(paid > 1 && paid < 12);
     const auto& payoff = rows[paid - 1];
     QVERIFY(payoff.payment != 0 && !payoff.afterPayoff);
@@ -259,7 +260,7 @@ void ScheduleCommandTest::paymentAmountIsTheRegularPayment()
     Run run;
     run.fields = terms("12", "5", "1200", "", extra.toStdString());
     QCOMPARE(run(), Outcome {});
-    QCOMPARE(run.engine.PaidPeriods(), paidPeriods);
+    QCOMPARE(run.engine.paidPeriods(), paidPeriods);
     QCOMPARE(run.fields.paymentAmount, std::string("102.73"));
     QCOMPARE(run.result.rows.front().payment, 102.73);
     QCOMPARE(run.result.summary.paymentAmount, 102.73);

@@ -1,9 +1,9 @@
 // The grid models under US English settings: cell texts, colours, alignments
 // and the one-reset fill.
 
-#include "schedule/locale_format.h"
-#include "schedule/schedule_model.h"
-#include "schedule/summary_model.h"
+#include "models/locale_format.h"
+#include "models/schedule_model.h"
+#include "models/summary_model.h"
 
 #include <QColor>
 #include <QSignalSpy>
@@ -72,6 +72,22 @@ void ScheduleModelsTest::formats_data()
     QTest::newRow("percent, leading zero") << schedule::percentText(0.0025) << "0.25%";
     QTest::newRow("short date") << schedule::shortDateText(2024y / February / 29d) << "2/29/2024";
     QTest::newRow("general number") << schedule::localNumberText(7.499) << "7.499";
+
+    // Under German settings every format follows the locale: a decimal
+    // comma, the euro after the figure, day-first dates.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTest::newRow("de_DE currency")
+        << schedule::currencyText(1234567.891) << QString::fromUtf8("1.234.567,89\u00a0€");
+    QTest::newRow("de_DE currency, negative")
+        << schedule::currencyText(-5) << QString::fromUtf8("-5,00\u00a0€");
+    QTest::newRow("de_DE percent") << schedule::percentText(0.075) << "7,50%";
+    QTest::newRow("de_DE percent, negative in parentheses")
+        << schedule::percentText(-0.075) << "(7,50%)";
+    QTest::newRow("de_DE percent, no grouping") << schedule::percentText(12.345) << "1234,50%";
+    QTest::newRow("de_DE short date")
+        << schedule::shortDateText(2024y / February / 29d) << "29.02.2024";
+    QTest::newRow("de_DE general number") << schedule::localNumberText(7.499) << "7,499";
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void ScheduleModelsTest::formats()

@@ -3,13 +3,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
-// Answers the modal message boxes that a command opens, records what they
-// said, and closes any other modal dialog, so that a test never hangs on one.
+#include <functional>
+
+// The tests' one hand for modal dialogs, so that a test never hangs on one.
+// It answers the message boxes a command opens with a given button and
+// records what they said; it closes any other dialog and records it as
+// unexpected. A test that expects a dialog of its own hands in an answer,
+// which then gets every dialog and must close it.
 class DialogAnswerer : public QObject {
 public:
+    using Answer = std::function<void(QWidget* modal)>;
+
     explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
         : answer_(answer)
     {
@@ -18,20 +26,27 @@ public:
     }
 
     void setAnswer(QMessageBox::StandardButton answer) { answer_ = answer; }
+    void expect(Answer answer) { expected_ = std::move(answer); }
 
     QStringList texts;
     QStringList details; // the informative text under each message
     QList<QMessageBox::Icon> icons;
     QStringList titles;
     QStringList unexpected; // dialogs that were not message boxes
+    int answered = 0; // dialogs handed to the expected answer
 
 private:
     void answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        // A dialog being closed stays the active modal widget for a moment.
+        if (!modal || modal == handled_)
             return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        handled_ = modal;
+        if (expected_) {
+            ++answered;
+            expected_(modal);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts << box->text();
             details << box->informativeText();
             icons << box->icon();
@@ -47,5 +62,7 @@ private:
     }
 
     QMessageBox::StandardButton answer_;
+    Answer expected_;
+    QPointer<QWidget> handled_;
     QTimer timer_;
 };

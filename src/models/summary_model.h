@@ -3,7 +3,7 @@
 // The loan summary grid's model: one row of eight cells, empty until the
 // Schedule command hands it a summary. Printing puts it above the schedule.
 
-#include "schedule_result.h"
+#include "schedule/schedule_result.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
 #include "summary_model.h"
 
-#include "grid_columns.h"
 #include "locale_format.h"
+#include "screen/grid_columns.h"
 
 namespace schedule {
 

@@ -4,7 +4,7 @@
 // Schedule command yields. It formats at the edge (locale currency, short
 // dates) and colours the rows alternately, white and light cyan.
 
-#include "schedule_result.h"
+#include "schedule/schedule_result.h"
 
 #include <QAbstractTableModel>
 

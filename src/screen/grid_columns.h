@@ -1,6 +1,7 @@
 #pragma once
 
-// Titles and widths (in twips) of the schedule grid and the loan summary grid.
+// Titles and widths (in twips) of the schedule grid and the loan summary grid,
+// shared by the grids' models, their set-up on screen and the printed page.
 
 #include <array>
 
@@ -37,6 +38,5 @@ inline constexpr std::array<GridColumn, 8> SummaryColumns { {
 
 // Rows of both grids are 240 twips high, which printing's page fitting assumes.
 inline constexpr int GridRowHeightTwips = 240;
-inline constexpr int TwipsPerPixel = 15; // at 96 dpi
 
 } // namespace schedule

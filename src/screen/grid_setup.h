@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/grid_columns.h"
+#include "grid_columns.h"
 
 #include <span>
 

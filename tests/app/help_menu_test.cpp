@@ -3,9 +3,9 @@
 // box. This test runs from the build folder, beside the program's Help folder.
 
 #include "amortization_window.h"
+#include "dialog_answerer.h"
 #include "help_window.h"
 #include "hyperjump.h"
-#include "modal_watchdog.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -74,12 +74,12 @@ private:
     QAction* menuItem(const char* name) const { return window_->findChild<QAction*>(name); }
 
     std::unique_ptr<AmortizationWindow> window_;
-    std::unique_ptr<ModalWatchdog> watchdog_;
+    std::unique_ptr<DialogAnswerer> dialogs_;
 };
 
 void HelpMenuTest::init()
 {
-    watchdog_ = std::make_unique<ModalWatchdog>();
+    dialogs_ = std::make_unique<DialogAnswerer>();
     window_ = std::make_unique<AmortizationWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -87,10 +87,11 @@ void HelpMenuTest::init()
 
 void HelpMenuTest::cleanup()
 {
-    QVERIFY2(watchdog_->unexpected().isEmpty(), qPrintable(watchdog_->unexpected().join('\n')));
+    const QStringList unexpected = dialogs_->texts + dialogs_->unexpected;
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     delete helpWindow();
     window_.reset();
-    watchdog_.reset();
+    dialogs_.reset();
 }
 
 void HelpMenuTest::f1OpensTheContentsAtWelcome()
@@ -187,7 +188,7 @@ void HelpMenuTest::missingHelpGivesANotice()
     QTemporaryDir empty;
     const QString missing = empty.filePath("Help/Quorvane Amortization Calculator Help.qhc");
     QString notice;
-    watchdog_->expect([&notice](QWidget* modal) {
+    dialogs_->expect([&notice](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Quorvane Amortization Calculator"));
@@ -197,7 +198,7 @@ void HelpMenuTest::missingHelpGivesANotice()
 
     QCOMPARE(HelpWindow::open(HelpWindow::Tab::Contents, window_.get(), missing), nullptr);
 
-    QCOMPARE(watchdog_->answered(), 1);
+    QCOMPARE(dialogs_->answered, 1);
     QVERIFY2(notice.contains(QDir::toNativeSeparators(missing)), qPrintable(notice));
     QVERIFY(!helpWindow());
     // The engine was not allowed to create the file it did not find.
@@ -219,16 +220,19 @@ void HelpMenuTest::webItemOpensTheHomePageAndReturns()
 void HelpMenuTest::aboutIsModalOverTheMainWindow()
 {
     bool blocked = false;
-    watchdog_->expect([this, &blocked](QWidget* modal) {
+    dialogs_->expect([this, &blocked](QWidget* modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(modal->parentWidget(), window_.get());
-        blocked = QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
+        // The box becomes the active window a moment after it is shown.
+        const bool active = QTest::qWaitFor([modal] { return modal->isActiveWindow(); });
+        blocked
+            = active && QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
 
     menuItem("mnuAbout")->trigger();
 
-    QCOMPARE(watchdog_->answered(), 1);
+    QCOMPARE(dialogs_->answered, 1);
     QVERIFY(blocked);
     QVERIFY(!window_->findChild<QDialog*>("frmAbout"));
 }

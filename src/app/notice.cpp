@@ -1,0 +1,92 @@
+#include "notice.h"
+
+#include "about/product.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+struct Notices {
+    Q_DECLARE_TR_FUNCTIONS(Notices)
+};
+
+} // namespace
+
+QString fieldCaption(loan::Field field)
+{
+    using loan::Field;
+    switch (field) {
+    case Field::NumberOfPayments:
+        return Notices::tr("Number of Payments");
+    case Field::InterestRate:
+        return Notices::tr("Interest Rate");
+    case Field::Principal:
+        return Notices::tr("Principal");
+    case Field::PaymentAmount:
+        return Notices::tr("Payment Amount");
+    case Field::Extra:
+        return Notices::tr("Extra Principal");
+    case Field::None:
+        break;
+    }
+    return {};
+}
+
+QString noticeText(loan::Outcome outcome)
+{
+    using loan::Notice;
+    switch (outcome.notice) {
+    case Notice::None:
+        return {};
+    case Notice::InterestRateZero:
+        return Notices::tr("Interest Rate cannot be zero.");
+    case Notice::TooFewPayments:
+        return Notices::tr("Number of Payments cannot be less than two.");
+    case Notice::TooManyPayments:
+        return Notices::tr("Number of Payments is too large.");
+    case Notice::NotANumber:
+        return Notices::tr("%1 is not a valid number.").arg(fieldCaption(outcome.field));
+    case Notice::OutOfRange:
+        return Notices::tr("These figures are out of range for this calculation.");
+    case Notice::PaymentsNeedPaymentAndPrincipal:
+        return Notices::tr(
+            "Number of Payments cannot be calculated without Payment Amount and Principal.");
+    case Notice::RateNeedsPrincipalAndPayment:
+        return Notices::tr("Principal and Payment Amount Required.");
+    case Notice::PaymentTooSmall:
+        return Notices::tr("Payment Amount is too small to repay the Principal.");
+    case Notice::ScheduleNeedsTerms:
+        return Notices::tr("Schedule cannot be calculated without Number Of Payments, Interest "
+                           "Rate, and Principal.");
+    case Notice::NotDivisibleByTwelve:
+        return Notices::tr("Number of Payments must be divisible by 12.");
+    case Notice::NoScheduleToPrint:
+        return Notices::tr("You must create a schedule before printing.");
+    case Notice::PrintFailed:
+        return Notices::tr("The schedule could not be printed.");
+    case Notice::NoScheduleToExport:
+        return Notices::tr("You must create a schedule before exporting.");
+    case Notice::SaveFailed:
+        return Notices::tr("The schedule could not be saved.");
+    }
+    return {};
+}
+
+QString programTitle()
+{
+    return QLatin1String(about::ProductTitle);
+}
+
+void ShowNotice(QWidget* parent, const QString& text)
+{
+    QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
+    notice.exec();
+}
+
+void ShowNotice(QWidget* parent, const QString& text, const QString& reason)
+{
+    QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
+    notice.setInformativeText(reason);
+    notice.exec();
+}
