@@ -19,6 +19,13 @@
 //   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo)
 //     -> FlexGridPrint: GridPainter draws the same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
+//
+//   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
+//     -> the selected rows of ScheduleModel, or all of them
+//     -> src/export: the clipboard text and HTML, the CSV bytes, or the printed
+//        pages through print::printSchedule to a temporary PDF file
+//     -> the clipboard, or writeWholeFile (QSaveFile) to the path the save
+//        dialog gave -> a notice with the system's reason when saving failed
 
 #include "loan/loan_fields.h"
 #include "loan/loan_terms.h"
