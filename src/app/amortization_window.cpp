@@ -220,6 +220,8 @@ void AmortizationWindow::createMenus()
         { "mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click },
         { "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
             &AmortizationWindow::btnPrint_Click },
+        { "mnuPrintPreview", tr("Print Pre&view…"), {},
+            &AmortizationWindow::mnuPrintPreview_Click },
         { "mnuExport", tr("&Export Schedule…"), QKeySequence(Qt::CTRL | Qt::Key_E),
             &AmortizationWindow::mnuExport_Click },
         { "mnuSavePdf", tr("Save as P&DF…"), {}, &AmortizationWindow::mnuSavePdf_Click },
@@ -365,7 +367,17 @@ void AmortizationWindow::btnBalloon_Click()
 
 void AmortizationWindow::btnPrint_Click()
 {
-    switch (print::printSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer())) {
+    showPrintOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer()));
+}
+
+void AmortizationWindow::mnuPrintPreview_Click()
+{
+    showPrintOutcome(print::previewSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer()));
+}
+
+void AmortizationWindow::showPrintOutcome(print::PrintOutcome outcome)
+{
+    switch (outcome) {
     case print::PrintOutcome::NoSchedule:
         showOutcome(loan::fail(loan::Notice::NoScheduleToPrint));
         break;

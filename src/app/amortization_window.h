@@ -17,7 +17,9 @@
 //     -> mfgSchedule / mfgHeader, set up by setUpGrid (src/screen)
 //
 //   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo)
-//     -> FlexGridPrint: GridPainter draws the same grids in twips page by page
+//   mnuPrintPreview_Click -> print::previewSchedule (the same pages, on screen)
+//     -> FlexGridPrint: SchedulePages lays the pages out, GridPainter draws the
+//        same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
 //
 //   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
@@ -46,6 +48,10 @@ class QPushButton;
 class QSvgWidget;
 class QTableView;
 
+namespace print {
+enum class PrintOutcome;
+} // namespace print
+
 namespace schedule {
 class AmortizationEngine;
 class ScheduleModel;
@@ -73,6 +79,8 @@ public slots:
     void btnClear_Click();
     void btnPrint_Click();
     void btnExit_Click();
+
+    void mnuPrintPreview_Click();
 
     void mnuCopy_Click();
     void mnuSelectAll_Click();
@@ -104,6 +112,7 @@ private:
     void writeFields(const loan::LoanFields& fields);
     void runCommand(Command command);
     void showOutcome(loan::Outcome outcome);
+    void showPrintOutcome(print::PrintOutcome outcome);
 
     loan::LoanTerms terms_;
     std::unique_ptr<schedule::AmortizationEngine> engine_;

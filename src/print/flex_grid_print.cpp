@@ -1,11 +1,12 @@
 #include "flex_grid_print.h"
 
-#include "grid_painter.h"
-#include "page_fitting.h"
+#include "page_selection.h"
+#include "schedule_pages.h"
 
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTableView>
@@ -15,14 +16,17 @@ namespace print {
 namespace {
 
 constexpr qreal TwipsPerInch = 1440;
+constexpr qreal TwipsPerPoint = 20;
 constexpr int LogoMaxDpi = 300;
 
 // The logo is drawn once per document into an image at the printer's
 // resolution (300 dpi at most, the usual for printed artwork) that every page
 // shows again: a PDF keeps one copy of it, where drawing the SVG on every page
 // would repeat its lettering as glyph outlines, some 30 KB and 10 ms a page.
-// The logo is printed as it is, on white.
-QImage logoPicture(QSvgRenderer& svg, int printerDpi)
+// The logo is printed as it is, on white. A pixmap, not an image: the print
+// preview records each page as a picture, which keeps a pixmap by reference
+// but copies an image into every page (some 5 ms a page).
+QPixmap logoPicture(QSvgRenderer& svg, int printerDpi)
 {
     const qreal dotsPerTwip = qMin(printerDpi, LogoMaxDpi) / TwipsPerInch;
     QImage image(qCeil(PageLayout::LogoWidth * dotsPerTwip),
@@ -31,7 +35,8 @@ QImage logoPicture(QSvgRenderer& svg, int printerDpi)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
-    return image;
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 // Gives up on a document already begun. Printers that cannot abort still get
@@ -51,6 +56,24 @@ bool printerFailed(const QPrinter& printer)
 
 } // namespace
 
+QSizeF sheetTwips(const QPageLayout& layout)
+{
+    const QSizeF inches = layout.fullRect(QPageLayout::Inch).size();
+    return QSizeF(
+        std::floor(inches.width() * TwipsPerInch), std::floor(inches.height() * TwipsPerInch));
+}
+
+QMarginsF marginsTwips(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF chosen = layout.margins();
+    const QMarginsF least = layout.minimumMargins();
+    return QMarginsF(qMax(chosen.left(), least.left()), qMax(chosen.top(), least.top()),
+               qMax(chosen.right(), least.right()), qMax(chosen.bottom(), least.bottom()))
+        * TwipsPerPoint;
+}
+
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
     QPageLayout::Orientation orientation, int titleRows)
 {
@@ -58,30 +81,21 @@ bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, Q
 
     printer.setFullPage(true);
     printer.setPageOrientation(orientation);
-    const int pageHeight
-        = qFloor(printer.pageLayout().fullRect(QPageLayout::Inch).height() * TwipsPerInch);
 
-    const GridPainter grid(fgPrint);
-    const GridPainter summary(header);
-    const int repeatedRows = qBound(0, titleRows, grid.rowCount());
-    int titleHeight = 0;
-    for (int row = 0; row < repeatedRows; ++row)
-        titleHeight += grid.rowHeight(row);
-
-    // Fitting every page before the first is begun: a page too short for one
-    // row then fails before anything reaches the printer.
-    const std::vector<int> bodyHeights = grid.rowHeights(repeatedRows);
-    std::optional<std::vector<PageBand>> pages = fitPages(bodyHeights, titleHeight, pageHeight);
-    if (!pages)
+    // Every page is laid out before the first is begun: a page too short for
+    // one row then fails before anything reaches the printer.
+    const SchedulePages pages(fgPrint, header, titleRows, sheetTwips(printer.pageLayout()),
+        marginsTwips(printer), QDate::currentDate());
+    if (!pages.isValid())
         return false;
-    if (pages->empty())
-        pages->push_back({ 0, 0, 0 }); // a grid of titles only still gets its page
+    const std::vector<int> chosen = pagesToPrint(pages.pageCount(), printer.printRange(),
+        printer.pageRanges(), pages.pageOfModelRow(fgPrint.currentIndex().row()));
+    if (chosen.empty())
+        return true;
 
     if (!logo.isValid())
         return false;
-    const QImage logoImage = logoPicture(logo, printer.resolution());
-    const QRectF logoRect(
-        PageLayout::LogoLeft, PageLayout::LogoTop, PageLayout::LogoWidth, PageLayout::LogoHeight);
+    const QPixmap logoPixmap = logoPicture(logo, printer.resolution());
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
@@ -90,30 +104,10 @@ bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, Q
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::LosslessImageRendering); // flat artwork: no JPEG blur
 
-    for (std::size_t page = 0; page < pages->size(); ++page) {
-        const PageBand& band = (*pages)[page];
-        if (page > 0 && !printer.newPage())
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (i > 0 && !printer.newPage())
             return abandon(printer, painter);
-
-        painter.drawImage(logoRect, logoImage);
-
-        // The summary shows no more of itself than the title row and the
-        // page's rows are tall, which with one row on the page is all of it.
-        const QPointF summaryTopLeft(PageLayout::LeftBorder, PageLayout::SummaryTop + titleHeight);
-        painter.save();
-        painter.setClipRect(
-            QRectF(summaryTopLeft, QSizeF(summary.width(), titleHeight + band.height)));
-        summary.paintRows(painter, summaryTopLeft, 0, summary.rowCount());
-        painter.restore();
-
-        if (repeatedRows > 0)
-            grid.paintRows(
-                painter, QPointF(PageLayout::LeftBorder, PageLayout::TopBorder), 0, repeatedRows);
-        if (band.rowCount > 0)
-            grid.paintRows(painter,
-                QPointF(PageLayout::LeftBorder, PageLayout::TopBorder + titleHeight),
-                repeatedRows + band.firstRow, band.rowCount);
-
+        pages.paint(painter, chosen[i], logoPixmap);
         if (printerFailed(printer))
             return abandon(printer, painter);
     }

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 
 namespace print {
@@ -53,19 +54,98 @@ GridPainter::GridPainter(const QTableView& view)
         titleRows_ = 1;
         titleHeight_ = toTwips(titleRowPixels(header));
     }
+    const QAbstractItemModel* model = view.model();
     for (int visual = 0; visual < header.count(); ++visual) {
         const int logical = header.logicalIndex(visual);
         if (header.isSectionHidden(logical))
             continue;
-        const int width = toTwips(header.sectionSize(logical));
-        columns_.push_back({ logical, width_, width });
-        width_ += width;
+        Column column { logical, 0, toTwips(header.sectionSize(logical)), {}, {},
+            header.defaultAlignment() };
+        if (model) {
+            column.title = model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+            column.titleAlignment
+                = alignmentOf(model->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole),
+                    header.defaultAlignment());
+        }
+        columns_.push_back(std::move(column));
     }
 
     cellText_.margin
         = toTwips(view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
     titleText_.margin
         = toTwips(view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header));
+
+    fitColumnsToCells();
+    wrapTitles();
+}
+
+// Every cell of the model is measured, also those never scrolled into view:
+// a figure far down the schedule may be the widest.
+void GridPainter::fitColumnsToCells()
+{
+    const qreal cellPadding = 2 * cellText_.margin + PixelTwips;
+    const qreal titlePadding = 2 * titleText_.margin + PixelTwips;
+    std::vector<qreal> widest(columns_.size(), 0);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        for (const QString& word : columns_[c].title.split(u' ', Qt::SkipEmptyParts))
+            widest[c] = qMax(widest[c], titleText_.font.width(word) + titlePadding);
+    }
+
+    if (const QAbstractItemModel* model = view_.model()) {
+        const int rows = model->rowCount(view_.rootIndex());
+        for (int row = 0; row < rows; ++row) {
+            if (view_.isRowHidden(row))
+                continue;
+            for (std::size_t c = 0; c < columns_.size(); ++c) {
+                const QModelIndex index
+                    = model->index(row, columns_[c].logicalIndex, view_.rootIndex());
+                std::array<QModelRoleData, 2> roles { QModelRoleData(Qt::DisplayRole),
+                    QModelRoleData(Qt::FontRole) };
+                model->multiData(index, roles);
+                const QString text = roles[0].data().toString();
+                if (text.isEmpty())
+                    continue;
+                const QVariant& font = roles[1].data();
+                const TextStyle& style
+                    = font.isValid() ? cellStyle(qvariant_cast<QFont>(font)) : cellText_;
+                widest[c] = qMax(widest[c], style.font.width(text) + cellPadding);
+            }
+        }
+    }
+
+    width_ = 0;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        Column& column = columns_[c];
+        column.width = qMax(column.width, qCeil(widest[c]));
+        column.left = width_;
+        width_ += column.width;
+    }
+}
+
+// Breaks each title between words where it is wider than its column; the
+// title row is as tall as the title of the most lines.
+void GridPainter::wrapTitles()
+{
+    const qreal titlePadding = 2 * titleText_.margin + PixelTwips;
+    int mostLines = 1;
+    for (Column& column : columns_) {
+        const qreal room = column.width - titlePadding;
+        QString line;
+        for (const QString& word : column.title.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && titleText_.font.width(longer) > room) {
+                column.titleLines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty())
+            column.titleLines << line;
+        mostLines = qMax(mostLines, static_cast<int>(column.titleLines.size()));
+    }
+    if (titleRows_ > 0)
+        titleHeight_ += qCeil((mostLines - 1) * titleText_.font.metrics().lineSpacing());
 }
 
 int GridPainter::rowCount() const
@@ -128,56 +208,64 @@ void GridPainter::paintRows(
 
 void GridPainter::paintTitleRow(QPainter& painter, const QRectF& rowRect) const
 {
-    const QHeaderView& header = *view_.horizontalHeader();
-    const QAbstractItemModel* model = view_.model();
-    const QPalette& palette = header.palette();
+    const QPalette& palette = view_.horizontalHeader()->palette();
     painter.fillRect(rowRect, palette.button());
     painter.setFont(titleText_.font.font());
     painter.setPen(palette.color(QPalette::ButtonText));
     for (const Column& column : columns_) {
         const QRectF cell(
             rowRect.left() + column.left, rowRect.top(), column.width, rowRect.height());
-        const QString text = model
-            ? model->headerData(column.logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString()
-            : QString();
-        const Qt::Alignment alignment = model
-            ? alignmentOf(
-                model->headerData(column.logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole),
-                header.defaultAlignment())
-            : header.defaultAlignment();
-        paintText(painter, cell, text, alignment, titleText_);
+        paintText(painter, cell, column.titleLines, column.titleAlignment, titleText_);
     }
 }
 
 void GridPainter::paintModelRow(QPainter& painter, const QRectF& rowRect, int modelRow) const
 {
     const QAbstractItemModel& model = *view_.model();
+    using CellRoles = std::array<QModelRoleData, 5>;
+    std::vector<CellRoles> cells(columns_.size(),
+        CellRoles { QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::BackgroundRole),
+            QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::TextAlignmentRole),
+            QModelRoleData(Qt::FontRole) });
+    std::vector<QBrush> backgrounds(columns_.size());
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        model.multiData(
+            model.index(modelRow, columns_[c].logicalIndex, view_.rootIndex()), cells[c]);
+        const QVariant& background = cells[c][1].data();
+        if (background.canConvert<QBrush>())
+            backgrounds[c] = qvariant_cast<QBrush>(background);
+    }
+
+    // A row whose cells share one colour, as the schedule's rows do, is
+    // filled once; a cell in the colour already under it is not filled again.
+    // This keeps a long schedule's pages small and quick to write.
     const bool alternate = view_.alternatingRowColors() && modelRow % 2 == 1;
-    if (alternate)
-        painter.fillRect(rowRect, palette_.alternateBase());
+    QBrush ground = alternate ? palette_.alternateBase() : cellGround_;
+    const bool oneColour = !backgrounds.empty()
+        && std::all_of(backgrounds.begin(), backgrounds.end(),
+            [&](const QBrush& brush) { return brush == backgrounds.front(); });
+    if (oneColour && backgrounds.front().style() != Qt::NoBrush) {
+        ground = backgrounds.front();
+        painter.fillRect(rowRect, ground);
+    } else if (alternate) {
+        painter.fillRect(rowRect, ground);
+    }
+
     const QColor textColor = palette_.color(QPalette::Text);
     QColor penColor = textColor;
     painter.setPen(penColor);
     painter.setFont(cellText_.font.font());
 
-    for (const Column& column : columns_) {
-        const QModelIndex index = model.index(modelRow, column.logicalIndex, view_.rootIndex());
-        std::array<QModelRoleData, 5> roles { QModelRoleData(Qt::DisplayRole),
-            QModelRoleData(Qt::BackgroundRole), QModelRoleData(Qt::ForegroundRole),
-            QModelRoleData(Qt::TextAlignmentRole), QModelRoleData(Qt::FontRole) };
-        model.multiData(index, roles);
-        const QVariant& display = roles[0].data();
-        const QVariant& background = roles[1].data();
-        const QVariant& foreground = roles[2].data();
-        const QVariant& font = roles[4].data();
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const Column& column = columns_[c];
+        const QVariant& display = cells[c][0].data();
+        const QVariant& foreground = cells[c][2].data();
+        const QVariant& font = cells[c][4].data();
 
         const QRectF cell(
             rowRect.left() + column.left, rowRect.top(), column.width, rowRect.height());
-        if (background.canConvert<QBrush>()) {
-            const QBrush brush = qvariant_cast<QBrush>(background);
-            if (brush.style() != Qt::NoBrush)
-                painter.fillRect(cell, brush);
-        }
+        if (backgrounds[c].style() != Qt::NoBrush && backgrounds[c] != ground)
+            painter.fillRect(cell, backgrounds[c]);
         const QString text = display.toString();
         if (text.isEmpty())
             continue;
@@ -189,14 +277,14 @@ void GridPainter::paintModelRow(QPainter& painter, const QRectF& rowRect, int mo
             penColor = color;
             painter.setPen(penColor);
         }
-        const Qt::Alignment alignment = alignmentOf(roles[3].data(), CellAlignment);
+        const Qt::Alignment alignment = alignmentOf(cells[c][3].data(), CellAlignment);
         if (font.isValid()) {
             const TextStyle& own = cellStyle(qvariant_cast<QFont>(font));
             painter.setFont(own.font.font());
-            paintText(painter, cell, text, alignment, own);
+            paintText(painter, cell, { text }, alignment, own);
             painter.setFont(cellText_.font.font());
         } else {
-            paintText(painter, cell, text, alignment, cellText_);
+            paintText(painter, cell, { text }, alignment, cellText_);
         }
     }
 }
@@ -213,38 +301,35 @@ const GridPainter::TextStyle& GridPainter::cellStyle(const QFont& screenFont) co
 }
 
 // Places the text by its measured width rather than through a layout engine:
-// cells are single lines, and this keeps a long schedule fast to print. Text
-// too wide for its cell is elided as the view elides it.
-void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QString& text,
+// this keeps a long schedule fast to print. The columns are wide enough for
+// every line, so nothing is elided.
+void GridPainter::paintText(QPainter& painter, const QRectF& cell, const QStringList& lines,
     Qt::Alignment alignment, const TextStyle& style) const
 {
     // The grid line takes the cell's last pixel on the right and at the bottom.
     const QRectF area(cell.left() + style.margin, cell.top(),
         cell.width() - 2 * style.margin - PixelTwips, cell.height() - PixelTwips);
-    if (area.width() <= 0 || area.height() <= 0)
+    if (area.width() <= 0 || area.height() <= 0 || lines.isEmpty())
         return;
 
     const QFontMetricsF& metrics = style.font.metrics();
-    QString shown = text;
-    qreal advance = style.font.width(shown);
-    if (advance > area.width()) {
-        shown = metrics.elidedText(text, view_.textElideMode(), area.width());
-        advance = metrics.horizontalAdvance(shown);
-    }
-
-    qreal x = area.left();
-    if (alignment & Qt::AlignRight)
-        x = area.right() - advance;
-    else if (alignment & Qt::AlignHCenter)
-        x = area.left() + (area.width() - advance) / 2;
-
-    qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    const qreal blockHeight = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+    qreal baseline = area.top() + (area.height() - blockHeight) / 2 + metrics.ascent();
     if (alignment & Qt::AlignTop)
         baseline = area.top() + metrics.ascent();
     else if (alignment & Qt::AlignBottom)
-        baseline = area.bottom() - metrics.descent();
+        baseline = area.bottom() - blockHeight + metrics.ascent();
 
-    painter.drawText(QPointF(x, baseline), shown);
+    for (const QString& line : lines) {
+        const qreal advance = style.font.width(line);
+        qreal x = area.left();
+        if (alignment & Qt::AlignRight)
+            x = area.right() - advance;
+        else if (alignment & Qt::AlignHCenter)
+            x = area.left() + (area.width() - advance) / 2;
+        painter.drawText(QPointF(x, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
 }
 
 // A line along the right and bottom edge of every cell, as the view draws

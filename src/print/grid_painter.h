@@ -9,11 +9,17 @@
 // Rows are counted as the grid shows them: row 0 is the title row when the
 // view shows its horizontal header, and the model's rows follow it. Screen
 // pixels become 15 twips each, so the printed grid keeps its on-screen size.
+//
+// Nothing is lost on paper: each column is as wide as on screen, or as its
+// widest cell or the longest word of its title when that is wider, so no
+// figure is ever cut short; a title too long for its column wraps between
+// words, and the title row grows a line for each line added.
 
 #include "print_font.h"
 
 #include <QColor>
 #include <QPalette>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -45,17 +51,22 @@ private:
         int logicalIndex;
         int left; // twips from the grid's left edge
         int width; // twips
+        QString title;
+        QStringList titleLines; // the title as wrapped to the column's width
+        Qt::Alignment titleAlignment;
     };
     struct TextStyle {
         PrintFont font;
         qreal margin; // twips kept free left and right of the text
     };
 
+    void fitColumnsToCells();
+    void wrapTitles();
     void paintTitleRow(QPainter& painter, const QRectF& rowRect) const;
     void paintModelRow(QPainter& painter, const QRectF& rowRect, int modelRow) const;
     void paintGridLines(
         QPainter& painter, const QPointF& topLeft, int firstRow, int rowCount) const;
-    void paintText(QPainter& painter, const QRectF& cell, const QString& text,
+    void paintText(QPainter& painter, const QRectF& cell, const QStringList& lines,
         Qt::Alignment alignment, const TextStyle& style) const;
     const TextStyle& cellStyle(const QFont& screenFont) const;
 

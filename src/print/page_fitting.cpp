@@ -31,4 +31,11 @@ std::optional<std::vector<PageBand>> fitPages(
     return pages;
 }
 
+double fitScale(int width, int printableWidth)
+{
+    if (width <= printableWidth || width <= 0 || printableWidth <= 0)
+        return 1.0;
+    return static_cast<double>(printableWidth) / width;
+}
+
 } // namespace print

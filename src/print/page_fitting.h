@@ -36,4 +36,8 @@ struct PageBand {
 std::optional<std::vector<PageBand>> fitPages(std::span<const int> rowHeights, int titleHeight,
     int pageHeight, const PageLimits& limits = {});
 
+// The factor that shrinks a table `width` twips wide evenly to fit
+// `printableWidth`; 1 when it fits as it is. Tables are never enlarged.
+double fitScale(int width, int printableWidth);
+
 } // namespace print

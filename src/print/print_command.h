@@ -1,7 +1,8 @@
 #pragma once
 
-// The Print command: checks that there is a schedule, asks for a printer and
-// prints the schedule under the loan summary.
+// The Print and Print Preview commands: each checks that there is a schedule,
+// then asks for a printer or shows the pages, and prints the schedule under
+// the loan summary.
 
 #include <functional>
 
@@ -12,21 +13,44 @@ class QWidget;
 
 namespace print {
 
-// The standard print dialog over printer; false when the user cancels it or
-// it cannot be shown.
-bool showPrintDialog(QPrinter& printer, QWidget* parent);
+// What the print dialog offers beyond the printer's own settings.
+struct PrintChoices {
+    int pageCount = 0; // pages as the printer stands, the range's first end
+    int lastPage = 0; // the highest page number the range may name; 0: no limit
+    bool currentPage = false; // whether "Current Page" is offered
+};
+
+// The standard print dialog over printer, offering only what printing
+// honours: the printer, print to file, copies and collation (which the
+// printer does), the page size, orientation and margins, a page range and,
+// where choices says so, the current page; never a selection. False when the
+// user cancels it or it cannot be shown.
+bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& choices = {});
 
 enum class PrintOutcome {
     Printed,
-    Cancelled, // the user cancelled the dialog: nothing printed, the schedule not scrolled
+    Cancelled, // the user cancelled the dialog or closed the preview: nothing printed
     NoSchedule, // the schedule has no rows; no dialog was shown
     Failed, // printing failed part-way and the document was abandoned
 };
 
-// Prints the schedule under the loan summary and the logo, portrait, with the
-// schedule's title row on every page.
+// Prints the schedule under the loan summary and the logo, with the
+// schedule's title row on every page, in the orientation chosen in the
+// dialog. Without askForPrinter the print dialog is shown, its page range
+// up to the schedule's page count and its current page the page of the
+// schedule's current row. When the user cancels the dialog nothing is
+// printed and the schedule is not scrolled.
 PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo,
-    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = showPrintDialog);
+    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {});
+
+// The objectName of the Print Preview window.
+inline constexpr const char* PreviewDialogName = "dlgPrintPreview";
+
+// Shows the pages that Print gives in a modal print preview, from which the
+// user may print them: Printed when the user did, Cancelled when the preview
+// was closed, Failed when the last drawing of the pages, for the preview or
+// for the printer, failed, NoSchedule (and no preview) without rows.
+PrintOutcome previewSchedule(
+    QWidget* parent, QTableView& schedule, QTableView& summary, QSvgRenderer& logo);
 
 } // namespace print

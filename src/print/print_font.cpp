@@ -35,9 +35,16 @@ qreal PrintFont::width(const QString& text) const
 {
     qreal width = 0;
     for (const QChar c : text) {
-        if (c.unicode() > 0xff)
+        if (c.unicode() <= 0xff) {
+            width += latin1Advances_[c.unicode()];
+            continue;
+        }
+        if (c.isSurrogate())
             return metrics_.horizontalAdvance(text);
-        width += latin1Advances_[c.unicode()];
+        auto it = otherAdvances_.constFind(c.unicode());
+        if (it == otherAdvances_.cend())
+            it = otherAdvances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+        width += *it;
     }
     return width;
 }

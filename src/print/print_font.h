@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <array>
 
@@ -21,16 +22,20 @@ public:
     const QFont& font() const { return font_; }
     const QFontMetricsF& metrics() const { return metrics_; }
 
-    // The width of a single line of text in twips. Latin-1 text is summed
-    // from a table of character advances: the schedule's figures are digits
-    // and punctuation, which these fonts do not kern, and measuring them by
-    // shaping would cost as much as drawing them.
+    // The width of a single line of text in twips, summed from the advances
+    // of its characters: the schedule's figures are digits, punctuation and
+    // a currency sign, which these fonts do not kern, and measuring them by
+    // shaping would cost as much as drawing them. Text with characters
+    // outside the Basic Multilingual Plane is measured by shaping.
     qreal width(const QString& text) const;
 
 private:
     QFont font_;
     QFontMetricsF metrics_;
     std::array<qreal, 256> latin1Advances_ {};
+    // Advances of the other characters met so far (a euro or pound sign, a
+    // locale's own digits or spaces).
+    mutable QHash<char16_t, qreal> otherAdvances_;
 };
 
 } // namespace print

@@ -102,7 +102,7 @@ void ExportWindowTest::menusHoldTheNewCommands()
     QCOMPARE(driver.find<QMenu>("mnuEdit")->title(), QString("&Edit"));
     const QStringList file = menuNames(driver.find<QMenu>("mnuFile")->actions());
     QCOMPARE(file.mid(file.indexOf("mnuPrint")),
-        QStringList({ "mnuPrint", "mnuExport", "mnuSavePdf", "mnuExit" }));
+        QStringList({ "mnuPrint", "mnuPrintPreview", "mnuExport", "mnuSavePdf", "mnuExit" }));
     QCOMPARE(menuNames(driver.find<QMenu>("mnuEdit")->actions()),
         QStringList({ "mnuCopy", "mnuSelectAll" }));
 

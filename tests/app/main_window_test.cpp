@@ -151,6 +151,8 @@ void MainWindowTest::menuItemsHaveCaptionsAndShortcuts_data()
                                       << "Payment &Amount" << QKeySequence();
     QTest::newRow("mnuPrint") << "mnuPrint"
                               << "&Print" << QKeySequence("Ctrl+P");
+    QTest::newRow("mnuPrintPreview") << "mnuPrintPreview"
+                                     << "Print Pre&view…" << QKeySequence();
     QTest::newRow("mnuExit") << "mnuExit"
                              << "E&xit" << QKeySequence("F3");
     QTest::newRow("mnuContents") << "mnuContents"

@@ -1,8 +1,8 @@
 // A user at random on the real main window: typing, editing and pasting
 // anything into every field, clicking every button and File item, answering
-// every notice and question, moving the start date, now and then printing to
-// PDF, and copying, exporting and saving the schedule (its save dialog
-// answered or cancelled).
+// every notice and question, moving the start date, now and then printing
+// to PDF or opening the print preview, and copying, exporting and saving the
+// schedule (its save dialog answered or cancelled).
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -92,10 +92,12 @@ void SoakTest::randomUserKeepsTheWindowSound()
         for (const QString& name : AllFields)
             textsBefore << driver.text(name);
         QString action;
+        bool userText = false; // the step edited a field's text by hand
         switch (random.bounded(8)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
+            userText = true;
             driver.field(name)->setFocus();
             QTest::keyClicks(driver.field(name), randomKeys(random));
             if (random.bounded(4) == 0)
@@ -106,6 +108,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             const QString name = InputFields[random.bounded(InputFields.size())];
             const QString text = Pastes[random.bounded(Pastes.size())];
             action = "paste '" + text + "' into " + name;
+            userText = true;
             driver.field(name)->selectAll();
             driver.field(name)->insert(text);
             break;
@@ -135,7 +138,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 Qt::CTRL | Qt::Key_Z, Qt::Key_Left, Qt::Key_Return };
             const QString name = InputFields[random.bounded(InputFields.size())];
             const QKeyCombination key = keys[random.bounded(keys.size())];
-            action = "key " + QKeySequence(key).toString() + " in " + name;
+            action = QKeySequence(key).toString() + " in " + name;
+            userText = true; // Ctrl+V and Ctrl+Z bring back what the user pasted
             driver.field(name)->setFocus();
             QTest::keyClick(driver.field(name), key.key(), key.keyboardModifiers());
             break;
@@ -147,9 +151,32 @@ void SoakTest::randomUserKeepsTheWindowSound()
             driver.find<QDateEdit>("dtpStartDate")->setDate(date);
             break;
         }
-        case 5: { // printing to a PDF file now and then
+        case 5: { // printing to a PDF file or previewing the pages now and then
             if (random.bounded(10) != 0)
                 continue;
+            // The figures typed at random seldom make a schedule; now and
+            // then the user types sound ones first, so that there are pages.
+            if (expectedRows == 0 && random.bounded(2) == 0) {
+                const QString rate = QString("6%15").arg(QLocale().decimalPoint());
+                const QStringList sound { "120", rate, "5000", "", "" };
+                for (qsizetype f = 0; f < InputFields.size(); ++f)
+                    driver.setText(InputFields[f], sound[f]);
+                driver.find<QAction>("mnuSchedule")->trigger();
+                QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+                expectedRows = 120;
+            }
+            if (random.bounded(3) == 0) {
+                action = "print preview";
+                driver.find<QAction>("mnuPrintPreview")->trigger();
+                // The preview is closed like any other window the answerer
+                // does not know; it must have opened exactly when there were
+                // rows to show.
+                QVERIFY2(answerer.unexpected.removeAll("QPrintPreviewDialog")
+                        == (expectedRows > 0 ? 1 : 0),
+                    qPrintable(
+                        QString("step %1: preview with %2 rows").arg(step).arg(expectedRows)));
+                break;
+            }
             action = "print";
             const auto toPdf = [&](QPrinter& printer, QWidget*) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -195,13 +222,11 @@ void SoakTest::randomUserKeepsTheWindowSound()
         }
 
         const QString where = QString("step %1 (%2)").arg(step).arg(action);
-        // A pasted "inf" is the user's own text, also when an editing key
-        // (Ctrl+Z, say) brings it back; what the program writes into a field
-        // is never one.
+        // A pasted "inf" is the user's own text; what the program writes
+        // into a field is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {
             const QString text = driver.text(AllFields[f]).toLower();
-            const bool written = text != textsBefore[f].toLower() && !action.startsWith("type")
-                && !action.startsWith("paste") && !action.startsWith("key");
+            const bool written = text != textsBefore[f].toLower() && !userText;
             QVERIFY2(!written || !(text.contains("nan") || text.contains("inf")),
                 qPrintable(where + ": " + AllFields[f] + " shows " + text));
         }

@@ -5,9 +5,12 @@
 #include "schedule_grids_fixture.h"
 #include "screen/twips.h"
 
+#include "models/locale_format.h"
+
 #include <QHeaderView>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,15 +19,77 @@ using print_test::ScheduleGrids;
 
 namespace {
 
-bool printToPdf(
-    ScheduleGrids& grids, const QString& path, const QPageSize& pageSize = QPageSize(QPageSize::A4))
+bool printToPdf(ScheduleGrids& grids, const QString& path,
+    const QPageSize& pageSize = QPageSize(QPageSize::A4),
+    QPageLayout::Orientation orientation = QPageLayout::Portrait, const QString& pageRange = {},
+    qreal marginsMm = 0)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(pageSize);
-    return print::FlexGridPrint(
-        printer, grids.schedule, grids.summary, grids.logo, QPageLayout::Portrait, 1);
+    if (marginsMm > 0)
+        printer.setPageMargins(
+            QMarginsF(marginsMm, marginsMm, marginsMm, marginsMm), QPageLayout::Millimeter);
+    if (!pageRange.isEmpty()) {
+        printer.setPrintRange(pageRange == "current" ? QPrinter::CurrentPage : QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(pageRange));
+    }
+    return print::FlexGridPrint(printer, grids.schedule, grids.summary, grids.logo, orientation, 1);
+}
+
+QString footer(int page, int pageCount)
+{
+    return QString("Page %1 of %2").arg(page).arg(pageCount);
+}
+
+// Every schedule row printed, in order, and each page under the summary and
+// the title row.
+void checkEveryRowOnce(const QStringList& pages, int rows)
+{
+    int nextPeriod = 1;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString& text = pages.at(page);
+        QVERIFY2(text.contains("Extra Principal") && text.contains("$100,000.00"),
+            qPrintable(QString("summary missing on page %1").arg(page + 1)));
+        static const QRegularExpression titleRow(
+            QStringLiteral("^[ \\t]*#[ \\t]+Date[ \\t]"), QRegularExpression::MultilineOption);
+        QVERIFY2(text.count(titleRow) == 1,
+            qPrintable(QString("title row missing on page %1").arg(page + 1)));
+        QStringList dates;
+        const QList<int> periods = print_test::periodsOnPage(text, &dates);
+        QVERIFY2(!periods.isEmpty(), qPrintable(QString("no rows on page %1").arg(page + 1)));
+        for (int i = 0; i < periods.size(); ++i, ++nextPeriod) {
+            QCOMPARE(periods[i], nextPeriod);
+            QCOMPARE(dates[i], print_test::dateText(nextPeriod));
+        }
+    }
+    QCOMPARE(nextPeriod, rows + 1);
+}
+
+// Whether a page drawn as an image has nothing but white in the strip
+// `twips` wide along each of the given edges.
+bool edgesAreBlank(const QImage& page, int dpi, int twips, Qt::Edges edges)
+{
+    const int strip = twips * dpi / 1440;
+    QRegion blank;
+    if (edges & Qt::LeftEdge)
+        blank += QRect(0, 0, strip, page.height());
+    if (edges & Qt::RightEdge)
+        blank += QRect(page.width() - strip, 0, strip, page.height());
+    if (edges & Qt::TopEdge)
+        blank += QRect(0, 0, page.width(), strip);
+    if (edges & Qt::BottomEdge)
+        blank += QRect(0, page.height() - strip, page.width(), strip);
+    for (const QRect& rect : blank) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (qGray(page.pixel(x, y)) < 250)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -36,6 +101,12 @@ private slots:
     void gridRowsAreTwipsOfTheScreen();
     void pagesHoldTheRowsThatFit_data();
     void pagesHoldTheRowsThatFit();
+    void titlesAndFiguresPrintWhole();
+    void chosenPagesKeepTheirNumbers_data();
+    void chosenPagesKeepTheirNumbers();
+    void landscapeKeepsEveryRowAndTitle();
+    void widenedColumnsStillFitThePage();
+    void marginsChosenAreKeptFree();
     void pagesAreVectorDrawing();
     void scrollsBackToTheFirstRow();
     void failureStopsPrinting_data();
@@ -47,13 +118,15 @@ private:
 
 void FlexGridPrintTest::gridRowsAreTwipsOfTheScreen()
 {
-    // The fixture sets the grids up as the window does; the A4 page counts
-    // below depend on rows and the title row being 240 twips.
+    // The fixture sets the grids up as the window does, its columns wide
+    // enough for their titles; the A4 page counts below depend on the rows
+    // and the title row being 240 twips.
     ScheduleGrids grids(3);
     const print::GridPainter painter(grids.schedule);
     QCOMPARE(painter.rowCount(), 4);
     QCOMPARE(painter.titleRowCount(), 1);
     QCOMPARE(painter.rowHeight(0), 240);
+    QCOMPARE(painter.rowHeight(1), 240);
     QCOMPARE(painter.rowHeight(3), 240);
     // Each screen pixel of the columns is 15 twips; the columns are at least
     // their designed widths (10650 twips in all) and wider where a title or a
@@ -74,7 +147,8 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
 }
 
 // Every page repeats the summary and the title row; every row is printed
-// once, with its date, on the page its turn falls on.
+// once, with its date, on the page its turn falls on, and every page is
+// numbered and dated below its last row.
 void FlexGridPrintTest::pagesHoldTheRowsThatFit()
 {
     QFETCH(int, rows);
@@ -89,25 +163,153 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit()
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
     QCOMPARE(pages->size(), rowsPerPage.size());
 
-    int nextPeriod = 1;
+    checkEveryRowOnce(*pages, rows);
     for (int page = 0; page < pages->size(); ++page) {
-        const QString& text = pages->at(page);
-        QVERIFY2(text.contains("Extra Principal") && text.contains("$100,000.00"),
-            qPrintable(QString("summary missing on page %1").arg(page + 1)));
-        static const QRegularExpression titleRow(
-            QStringLiteral("^[ \\t]*#[ \\t]+Date[ \\t]"), QRegularExpression::MultilineOption);
-        QVERIFY2(text.count(titleRow) == 1,
-            qPrintable(QString("title row missing on page %1").arg(page + 1)));
-
-        QStringList dates;
-        const QList<int> periods = print_test::periodsOnPage(text, &dates);
-        QCOMPARE(periods.size(), rowsPerPage[page]);
-        for (int i = 0; i < periods.size(); ++i, ++nextPeriod) {
-            QCOMPARE(periods[i], nextPeriod);
-            QCOMPARE(dates[i], print_test::dateText(nextPeriod));
-        }
+        QCOMPARE(pages->at(page).count(footer(page + 1, pages->size())), 1);
+        QVERIFY(pages->at(page).contains(
+            QLocale().toString(QDate::currentDate(), schedule::shortDateFormat())));
+        QCOMPARE(print_test::periodsOnPage(pages->at(page)).size(), rowsPerPage[page]);
     }
-    QCOMPARE(nextPeriod, rows + 1);
+}
+
+// Titles too long for their column wrap within it, and columns widen to
+// figures wider than they are; nothing is elided.
+void FlexGridPrintTest::titlesAndFiguresPrintWhole()
+{
+    ScheduleGrids grids(360);
+    for (int row = 0; row < 360; ++row) {
+        grids.scheduleModel.item(row, 3)->setText("$1,998,886.00");
+        grids.scheduleModel.item(row, 9)->setText("$120,000.00");
+    }
+    // The user has narrowed every column to its designed width, too narrow
+    // for some titles and for these figures.
+    const auto narrow = [](QTableView& grid, std::span<const schedule::GridColumn> columns) {
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+            grid.setColumnWidth(c, twipsToPixels(columns[c].widthTwips));
+    };
+    narrow(grids.schedule, schedule::ScheduleColumns);
+    narrow(grids.summary, schedule::SummaryColumns);
+    const QString path = dir_.filePath("whole.pdf");
+    QVERIFY(printToPdf(grids, path));
+
+    const auto drawn = print_test::pdfTextPages(path, print_test::TextOrder::Drawn);
+    const auto laidOut = print_test::pdfTextPages(path);
+    QVERIFY2(drawn && laidOut, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(drawn->size(), 8);
+    QCOMPARE(laidOut->size(), 8);
+    // A figure that ran over into its neighbour would read as one word with it.
+    static const QRegularExpression balance("(?<=\\s)\\$1,998,886\\.00(?=\\s)");
+    static const QRegularExpression totalExtra(
+        "(?<=\\s)\\$120,000\\.00(?=\\s|$)", QRegularExpression::MultilineOption);
+    for (int page = 0; page < 8; ++page) {
+        const QString text = drawn->at(page).simplified();
+        for (const char* title :
+            { "Number of Payments", "Total Principal", "Applied Interest", "Payments Saved" }) {
+            const QString whole = QString::fromLatin1(title);
+            QVERIFY2(text.contains(whole),
+                qPrintable(QString("page %1 lacks %2: %3").arg(page + 1).arg(whole, text)));
+        }
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+        // Too long for their narrowed columns, these two wrap within them.
+        QVERIFY(drawn->at(page).contains("Number of\nPayments"));
+        QVERIFY(drawn->at(page).contains("Total\nPrincipal"));
+
+        const QString& layout = laidOut->at(page);
+        const qsizetype rows = print_test::periodsOnPage(layout).size();
+        QVERIFY(rows > 0);
+        QCOMPARE(layout.count(balance), rows);
+        QCOMPARE(layout.count(totalExtra), rows);
+    }
+}
+
+void FlexGridPrintTest::chosenPagesKeepTheirNumbers_data()
+{
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<QList<int>>("pageNumbers");
+    QTest::addColumn<int>("firstPeriod");
+    QTest::addColumn<int>("lastPeriod");
+
+    QTest::newRow("pages from 2 to 3") << "2-3" << -1 << QList { 2, 3 } << 50 << 147;
+    QTest::newRow("the last page") << "8" << -1 << QList { 8 } << 344 << 360;
+    QTest::newRow("current page: the current row's")
+        << "current" << 199 << QList { 5 } << 197 << 245;
+    QTest::newRow("pages past the end: none") << "9-12" << -1 << QList<int> {} << 0 << 0;
+}
+
+void FlexGridPrintTest::chosenPagesKeepTheirNumbers()
+{
+    QFETCH(QString, range);
+    QFETCH(int, currentRow);
+    QFETCH(QList<int>, pageNumbers);
+    QFETCH(int, firstPeriod);
+    QFETCH(int, lastPeriod);
+
+    ScheduleGrids grids(360);
+    if (currentRow >= 0)
+        grids.schedule.setCurrentIndex(grids.scheduleModel.index(currentRow, 0));
+    const QString path = dir_.filePath(QString("range-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), QPageLayout::Portrait, range));
+    if (pageNumbers.isEmpty()) {
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(pages->size(), pageNumbers.size());
+    QList<int> periods;
+    for (int page = 0; page < pages->size(); ++page) {
+        QCOMPARE(pages->at(page).count(footer(pageNumbers[page], 8)), 1);
+        periods += print_test::periodsOnPage(pages->at(page));
+    }
+    QCOMPARE(periods.size(), lastPeriod - firstPeriod + 1);
+    for (int i = 0; i < periods.size(); ++i)
+        QCOMPARE(periods[i], firstPeriod + i);
+}
+
+// The same layout on the turned sheet: fewer rows a page, every one printed.
+void FlexGridPrintTest::landscapeKeepsEveryRowAndTitle()
+{
+    ScheduleGrids grids(360);
+    const QString path = dir_.filePath("landscape.pdf");
+    QVERIFY(printToPdf(grids, path, QPageSize(QPageSize::A4), QPageLayout::Landscape));
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QVERIFY(pages->size() > 8);
+    checkEveryRowOnce(*pages, 360);
+    for (int page = 0; page < pages->size(); ++page)
+        QCOMPARE(pages->at(page).count(footer(page + 1, pages->size())), 1);
+
+    const QList<QImage> images = print_test::pdfPageImages(path, 20);
+    QCOMPARE(images.size(), pages->size());
+    QVERIFY(images.first().width() > images.first().height());
+}
+
+// A column the user widened on screen prints wide too; the whole table then
+// shrinks to keep clear of the sheet's right edge.
+void FlexGridPrintTest::widenedColumnsStillFitThePage()
+{
+    ScheduleGrids grids(100);
+    grids.schedule.setColumnWidth(5, 600); // 9000 twips
+    const QString path = dir_.filePath("widened.pdf");
+    QVERIFY(printToPdf(grids, path));
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    checkEveryRowOnce(*pages, 100);
+    const QStringList titles = pages->first().split('\n').filter(QRegularExpression("^\\s*#"));
+    QCOMPARE(titles.size(), 1);
+    // The widened column's title stands centred in far more room than any other.
+    QVERIFY2(titles.first().contains(
+                 QRegularExpression("Payment {15,}Applied Principal {15,}Applied Interest")),
+        qPrintable(titles.first()));
+
+    const QList<QImage> images = print_test::pdfPageImages(path, 72);
+    QCOMPARE(images.size(), pages->size());
+    for (const QImage& image : images)
+        QVERIFY(edgesAreBlank(image, 72, 340, Qt::RightEdge));
 }
 
 // The grids are text and lines; the only picture is the logo, stored once
@@ -123,6 +325,31 @@ void FlexGridPrintTest::pagesAreVectorDrawing()
     const QByteArray content = file.readAll();
     QCOMPARE(content.count("/Subtype /Image"), 1);
     QVERIFY(content.contains("/FontFile")); // the text is set in an embedded font
+}
+
+// Margins wider than the layout's own borders, set in the dialog's page
+// setup: the pages move in and shrink to keep them free, and lose nothing.
+void FlexGridPrintTest::marginsChosenAreKeptFree()
+{
+    ScheduleGrids grids(360);
+    const QString path = dir_.filePath("margins.pdf");
+    QVERIFY(
+        printToPdf(grids, path, QPageSize(QPageSize::A4), QPageLayout::Portrait, QString(), 30));
+
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    checkEveryRowOnce(*pages, 360);
+    const QList<QImage> images = print_test::pdfPageImages(path, 36);
+    QCOMPARE(images.size(), pages->size());
+    const int margin = 30 * 1440 / 25.4 - 60; // 30 mm, a pixel in from the drawn edge
+    for (int page = 0; page < images.size(); ++page) {
+        for (const Qt::Edge edge : { Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge }) {
+            QVERIFY2(edgesAreBlank(images[page], 36, margin, edge),
+                qPrintable(QString("page %1, edge %2").arg(page + 1).arg(int(edge))));
+        }
+    }
+    // Without margins the logo would sit 750 twips from the top.
+    QVERIFY(!edgesAreBlank(images.first(), 36, margin + 300, Qt::TopEdge));
 }
 
 void FlexGridPrintTest::scrollsBackToTheFirstRow()

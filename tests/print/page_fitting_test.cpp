@@ -29,6 +29,8 @@ private slots:
     void breaksBetweenRows();
     void pageTooShortIsAnError();
     void bandsCoverEveryRowOnce();
+    void wideTablesShrinkToFit_data();
+    void wideTablesShrinkToFit();
 };
 
 void PageFittingTest::breaksBetweenRows_data()
@@ -106,6 +108,30 @@ void PageFittingTest::bandsCoverEveryRowOnce()
         nextRow += page.rowCount;
     }
     QCOMPARE(nextRow, static_cast<int>(heights.size()));
+}
+
+void PageFittingTest::wideTablesShrinkToFit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("printableWidth");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("fits: as it is") << 10650 << 10796 << 1.0;
+    QTest::newRow("exactly as wide: as it is") << 10796 << 10796 << 1.0;
+    QTest::newRow("twice as wide: half size") << 21592 << 10796 << 0.5;
+    QTest::newRow("a little wider") << 11000 << 10796 << 10796.0 / 11000;
+    QTest::newRow("narrow table is not enlarged") << 5000 << 15732 << 1.0;
+}
+
+void PageFittingTest::wideTablesShrinkToFit()
+{
+    QFETCH(int, width);
+    QFETCH(int, printableWidth);
+    QFETCH(double, scale);
+
+    const double fitted = print::fitScale(width, printableWidth);
+    QCOMPARE(fitted, scale);
+    QVERIFY(width * fitted <= printableWidth + 1e-9);
 }
 
 QTEST_GUILESS_MAIN(PageFittingTest)

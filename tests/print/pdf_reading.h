@@ -1,13 +1,17 @@
 #pragma once
 
-// Reads back a printed PDF: its pages counted from the file itself, and its
-// text, page by page, through pdftotext (poppler-utils).
+// Reads back a printed PDF: its pages counted from the file itself, its text,
+// page by page, through pdftotext, and its pages as images through pdftoppm
+// (both poppler-utils).
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -24,19 +28,49 @@ inline int pdfPageCount(const QString& path)
     return static_cast<int>(content.count(page));
 }
 
-// The text of each page, laid out as printed; nullopt when pdftotext is missing or fails.
-inline std::optional<QStringList> pdfTextPages(const QString& path)
+enum class TextOrder {
+    Layout, // laid out as printed
+    Drawn, // in the order it was drawn: a title wrapped in its cell reads as one
+};
+
+// The text of each page; nullopt when pdftotext is missing or fails.
+inline std::optional<QStringList> pdfTextPages(
+    const QString& path, TextOrder order = TextOrder::Layout)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         return std::nullopt;
     QProcess process;
-    process.start(pdftotext, { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    process.start(pdftotext,
+        { order == TextOrder::Layout ? QStringLiteral("-layout") : QStringLiteral("-raw"), path,
+            QStringLiteral("-") });
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return std::nullopt;
     QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
+    return pages;
+}
+
+// Every page drawn at `dpi` dots per inch; empty when pdftoppm is missing or fails.
+inline QList<QImage> pdfPageImages(const QString& path, int dpi)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QTemporaryDir dir;
+    if (pdftoppm.isEmpty() || !dir.isValid())
+        return {};
+    QProcess process;
+    process.start(pdftoppm,
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), path,
+            dir.filePath(QStringLiteral("page")) });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    const QStringList files
+        = QDir(dir.path()).entryList({ QStringLiteral("page-*.png") }, QDir::Files, QDir::Name);
+    // pdftoppm pads the page numbers to one width, so the names sort in page order.
+    for (const QString& file : files)
+        pages.append(QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32));
     return pages;
 }
 

@@ -17,6 +17,7 @@ class PrintCommandTest : public QObject {
 private slots:
     void noScheduleShowsNoDialog();
     void cancelledDialogPrintsNothing();
+    void printsToTheChosenPrinter_data();
     void printsToTheChosenPrinter();
     void failureIsReported();
 
@@ -72,14 +73,35 @@ void PrintCommandTest::cancelledDialogPrintsNothing()
     QCOMPARE(grids.schedule.verticalScrollBar()->value(), scrolled);
 }
 
+void PrintCommandTest::printsToTheChosenPrinter_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("portrait") << false << 3;
+    QTest::newRow("landscape chosen in the dialog") << true << 4;
+}
+
 void PrintCommandTest::printsToTheChosenPrinter()
 {
+    QFETCH(bool, landscape);
+    QFETCH(int, pages);
+
     ScheduleGrids grids(120);
-    const QString path = dir_.filePath("printed.pdf");
-    const print::PrintOutcome outcome = print::printSchedule(
-        nullptr, grids.schedule, grids.summary, grids.logo, dialog(true, path));
+    const QString path = dir_.filePath(QString("printed-%1.pdf").arg(landscape));
+    const auto choose = dialog(true, path);
+    const print::PrintOutcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
+        grids.logo, [&](QPrinter& printer, QWidget* parent) {
+            const bool chosen = choose(printer, parent);
+            if (landscape)
+                printer.setPageOrientation(QPageLayout::Landscape);
+            return chosen;
+        });
     QCOMPARE(outcome, print::PrintOutcome::Printed);
-    QCOMPARE(print_test::pdfPageCount(path), 3);
+    QCOMPARE(print_test::pdfPageCount(path), pages);
+    const QList<QImage> images = print_test::pdfPageImages(path, 10);
+    QCOMPARE(images.size(), pages);
+    QCOMPARE(images.first().width() > images.first().height(), landscape);
 }
 
 void PrintCommandTest::failureIsReported()

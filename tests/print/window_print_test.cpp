@@ -1,27 +1,41 @@
 // Prints the schedule of the real main window: the Schedule command fills the
-// grids, and the Print command's printing puts them on A4 pages of a PDF.
+// grids, and the Print command's printing puts them on A4 pages of a PDF. The
+// print dialog and the preview are the real ones, looked into and closed.
 
 #include "amortization_window.h"
 #include "dialog_answerer.h"
 #include "pdf_reading.h"
 
 #include "print/print_command.h"
+#include "window_driver.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void printsTheWindowsSchedule();
+    void figuresFollowTheLocale_data();
+    void figuresFollowTheLocale();
+    void pagesShowLogoRowColoursAndGridLines();
+    void previewShowsThePagesPrintGives();
+    void previewNeedsASchedule();
+    void printDialogOffersWhatIsHonoured();
     void rowsAfterPayoffPrintTheFinalTotals();
 };
 
@@ -38,7 +52,93 @@ int linesBeginningWith(const QString& pageText, const QStringList& cells)
     return static_cast<int>(pageText.count(line));
 }
 
+// Makes a schedule on the real window, as a user would.
+void makeSchedule(WindowDriver& driver, const QString& payments, const QString& rate,
+    const QString& principal, const QString& extra = {})
+{
+    driver.setText("txtNumberOfPayments", payments);
+    driver.setText("txtInterestRate", rate);
+    driver.setText("txtPrincipal", principal);
+    driver.setText("txtExtra", extra);
+    driver.button("btnSchedule")->click();
+}
+
+// Prints the window's schedule to an A4 PDF file, as if chosen in the dialog.
+bool printToPdf(WindowDriver& driver, const QString& path)
+{
+    const print::PrintOutcome outcome = print::printSchedule(&driver.window,
+        *driver.find<QTableView>("mfgSchedule"), *driver.find<QTableView>("mfgHeader"),
+        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    return outcome == print::PrintOutcome::Printed;
+}
+
+// Runs `look` on the first modal dialog of type Dialog that opens, then
+// closes it, so that the command that opened it returns.
+template <typename Dialog> class ModalLook : public QObject {
+public:
+    explicit ModalLook(std::function<void(Dialog&)> look)
+        : look_(std::move(look))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer_.stop();
+            seen = true;
+            look_(*dialog);
+            dialog->reject();
+        });
+        timer_.start(10);
+    }
+
+    bool seen = false;
+
+private:
+    std::function<void(Dialog&)> look_;
+    QTimer timer_;
+};
+
+// The pixels of a column of the image at x, from top to bottom.
+QList<QRgb> pixelColumn(const QImage& image, int x, int top, int bottom)
+{
+    QList<QRgb> pixels;
+    for (int y = top; y < bottom; ++y)
+        pixels.append(image.pixel(x, y));
+    return pixels;
+}
+
+bool near(QRgb pixel, QColor colour, int tolerance = 24)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance
+        && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+        && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// How many runs of pixels near `colour` the column holds.
+int runsOf(const QList<QRgb>& pixels, QColor colour, int tolerance = 24)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (QRgb pixel : pixels) {
+        const bool hit = near(pixel, colour, tolerance);
+        if (hit && !inRun)
+            ++runs;
+        inRun = hit;
+    }
+    return runs;
+}
+
 } // namespace
+
+void WindowPrintTest::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
 
 void WindowPrintTest::printsTheWindowsSchedule()
 {
@@ -107,6 +207,195 @@ void WindowPrintTest::printsTheWindowsSchedule()
                 linesBeginningWith(text, { cell(rows, row, 0), cell(rows, row, 1) }) == expected,
                 qPrintable(QString("row %1 on page %2").arg(row + 1).arg(page + 1)));
         }
+    }
+}
+
+void WindowPrintTest::figuresFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("rate"); // typed with the locale's decimal mark
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("principal");
+    QTest::addColumn<QString>("totalExtra");
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("English") << "en_US"
+                             << "7.5"
+                             << "7.50%"
+                             << "$2,000,000.00"
+                             << "$120,000.00"
+                             << "M/d/yyyy";
+    QTest::newRow("German") << "de_DE"
+                            << "7,5"
+                            << "7,50%"
+                            << "2.000.000,00\u00a0€"
+                            << "120.000,00\u00a0€"
+                            << "dd.MM.yyyy";
+}
+
+// The summary's percent, the figures and the footer's date as the locale
+// writes them, each whole: a Total Extra of 120,000 once lost its cents.
+void WindowPrintTest::figuresFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, rate);
+    QFETCH(QString, percent);
+    QFETCH(QString, principal);
+    QFETCH(QString, totalExtra);
+    QFETCH(QString, date);
+
+    QLocale::setDefault(QLocale(locale));
+    DialogAnswerer notices;
+    WindowDriver driver;
+    makeSchedule(driver, "360", rate, "2000000", "1000");
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.pdf");
+    QVERIFY(printToPdf(driver, path));
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(pages->size(), 8);
+
+    // pdftotext writes the locale's no-break space as a plain one.
+    const auto plain = [](QString text) { return text.replace(QChar(0xa0), u' '); };
+    const QString summaryLine = "^\\s*360\\s+" + QRegularExpression::escape(percent) + "\\s+"
+        + QRegularExpression::escape(plain(principal)) + "\\s";
+    const QString today = QDate::currentDate().toString(date);
+    for (int page = 0; page < 8; ++page) {
+        const QString& text = pages->at(page);
+        QVERIFY2(
+            text.contains(QRegularExpression(summaryLine, QRegularExpression::MultilineOption)),
+            qPrintable(QString("page %1: %2").arg(page + 1).arg(text)));
+        QVERIFY2(text.contains(QRegularExpression(
+                     QString("^Page %1 of 8\\s+%2\\s*$").arg(page + 1).arg(today),
+                     QRegularExpression::MultilineOption)),
+            qPrintable(QString("footer of page %1: %2").arg(page + 1).arg(text)));
+    }
+    // Row 120, on page 3, ends with its Total Extra.
+    QVERIFY2(pages->at(2).contains(QRegularExpression(
+                 "^\\s*120\\s.*\\s" + QRegularExpression::escape(plain(totalExtra)) + "$",
+                 QRegularExpression::MultilineOption)),
+        qPrintable(pages->at(2)));
+}
+
+// What the text cannot show: the logo on every page, the schedule's
+// alternate rows in their colour, and the grid lines between rows.
+void WindowPrintTest::pagesShowLogoRowColoursAndGridLines()
+{
+    DialogAnswerer notices;
+    WindowDriver driver;
+    makeSchedule(driver, "360", "7.5", "100000");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.pdf");
+    QVERIFY(printToPdf(driver, path));
+
+    // 144 dpi: 10 twips a pixel.
+    const QList<QImage> pages = print_test::pdfPageImages(path, 144);
+    QVERIFY2(pages.size() == 8, "pdftoppm (poppler-utils) is needed to look at the pages");
+    const QRect logo(174, 75, 870, 115); // the logo's rectangle
+    for (int page = 0; page < 8; ++page) {
+        int inked = 0;
+        for (int y = logo.top(); y <= logo.bottom(); ++y) {
+            for (int x = logo.left(); x <= logo.right(); ++x)
+                inked += qGray(pages[page].pixel(x, y)) < 128 ? 1 : 0;
+        }
+        QVERIFY2(inked > logo.width() * logo.height() / 20,
+            qPrintable(QString("no logo on page %1").arg(page + 1)));
+    }
+
+    // Down the first column, left of its centred numbers, from the top of
+    // the title row to the foot of the page: every second row light cyan,
+    // light grey lines between the rows.
+    const QList<QRgb> column = pixelColumn(pages[0], 75 + 4, 315, pages[0].height());
+    QCOMPARE(runsOf(column, QColor(128, 255, 255)), 24);
+    QVERIFY(runsOf(column, QColor(192, 192, 192), 30) >= 49);
+    // Page 8 holds rows 344 to 360, nine of them even.
+    QCOMPARE(
+        runsOf(pixelColumn(pages[7], 75 + 4, 315, pages[7].height()), QColor(128, 255, 255)), 9);
+}
+
+void WindowPrintTest::previewShowsThePagesPrintGives()
+{
+    WindowDriver driver;
+    makeSchedule(driver, "360", "7.5", "100000");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.pdf");
+    const print::PrintOutcome printed = print::printSchedule(&driver.window,
+        *driver.find<QTableView>("mfgSchedule"), *driver.find<QTableView>("mfgHeader"),
+        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+    QCOMPARE(printed, print::PrintOutcome::Printed);
+    const int printedPages = print_test::pdfPageCount(path);
+    QVERIFY(printedPages >= 8);
+
+    // The preview's count of pages, and what it prints when the user prints
+    // from it (to a PDF file, as its Print button does without a printer).
+    int previewPages = -1;
+    QString name;
+    const QString fromPreview = dir.filePath("from-preview.pdf");
+    ModalLook<QPrintPreviewDialog> look([&](QPrintPreviewDialog& dialog) {
+        name = dialog.objectName();
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        if (!pages)
+            return;
+        previewPages = pages->pageCount();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(fromPreview);
+        pages->print();
+    });
+    driver.find<QAction>("mnuPrintPreview")->trigger();
+    QVERIFY(look.seen);
+    QCOMPARE(name, QString(print::PreviewDialogName));
+    QCOMPARE(previewPages, printedPages);
+
+    const auto printedText = print_test::pdfTextPages(path);
+    const auto previewText = print_test::pdfTextPages(fromPreview);
+    QVERIFY2(printedText && previewText, "pdftotext (poppler-utils) is needed to read the pages");
+    QCOMPARE(*previewText, *printedText);
+}
+
+void WindowPrintTest::previewNeedsASchedule()
+{
+    DialogAnswerer notices;
+    WindowDriver driver;
+    driver.find<QAction>("mnuPrintPreview")->trigger();
+    QCOMPARE(notices.texts, QStringList { "You must create a schedule before printing." });
+    QVERIFY(notices.unexpected.isEmpty());
+}
+
+// Page range and, with a row chosen, the current page; never a selection.
+// Cancelling prints nothing.
+void WindowPrintTest::printDialogOffersWhatIsHonoured()
+{
+    WindowDriver driver;
+    makeSchedule(driver, "360", "7.5", "100000");
+    auto* schedule = driver.find<QTableView>("mfgSchedule");
+
+    for (const bool rowChosen : { false, true }) {
+        if (rowChosen)
+            schedule->setCurrentIndex(schedule->model()->index(100, 0));
+        QAbstractPrintDialog::PrintDialogOptions options;
+        int lastPage = 0;
+        std::pair<int, int> range;
+        ModalLook<QPrintDialog> look([&](QPrintDialog& dialog) {
+            options = dialog.options();
+            lastPage = dialog.maxPage();
+            range = { dialog.printer()->fromPage(), dialog.printer()->toPage() };
+        });
+        driver.button("btnPrint")->click();
+        QVERIFY(look.seen);
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+        QCOMPARE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage), rowChosen);
+        // The range offered is the whole schedule, 8 pages upright; whichever
+        // way the sheet is turned, its last page can be named.
+        QCOMPARE(range, std::make_pair(1, 8));
+        QVERIFY(lastPage >= 8 && lastPage < 360);
     }
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+
+// The printed schedule laid out on one sheet size: where the logo, the loan
+// summary, the schedule's title row, each page's band of rows and the footer
+// go, and how many pages that makes. Painting a page needs no printer: any
+// QPainter whose units are twips will do, so a page can be looked at as an
+// image.
+
+#include "grid_painter.h"
+#include "page_fitting.h"
+
+#include <QDate>
+#include <QMarginsF>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <vector>
+
+class QPixmap;
+class QPainter;
+class QTableView;
+
+namespace print {
+
+// The page layout in twips (1/1440 inch), measured from the top-left corner
+// of the sheet.
+struct PageLayout {
+    static constexpr int LeftBorder = 750;
+    static constexpr int TopBorder = 3150; // top of the repeated title rows
+    static constexpr int SummaryTop = 2000; // plus the title height
+    static constexpr int LogoLeft = 1735;
+    static constexpr int LogoTop = 750;
+    static constexpr int LogoWidth = 8705;
+    static constexpr int LogoHeight = 1150;
+    // The least room kept free right of the tables, where the printer's own
+    // margin is not larger.
+    static constexpr int RightBorder = 360;
+    static constexpr int BottomReserve = 1000; // below the last row of a page
+    static constexpr int FooterGap = 120; // between the last row and the footer
+};
+
+class SchedulePages {
+public:
+    // The views must outlive the pages and keep their rows and columns
+    // unchanged while in use. titleRows of `schedule` (row 0 is its title
+    // row, see GridPainter) are repeated at the top of every page. sheet is
+    // the whole sheet in twips as it is printed (turned for landscape).
+    // margins (twips) are the least room the printer or the user wants kept
+    // free at each edge: where one is wider than the layout's own border
+    // there, the layout moves in or shrinks to keep it. printed is the date
+    // the footer shows, written as the schedule writes its dates.
+    SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
+        QSizeF sheet, const QMarginsF& margins, QDate printed);
+
+    // False when the sheet is too short to hold one row under the titles.
+    bool isValid() const { return valid_; }
+    int pageCount() const { return static_cast<int>(bands_.size()); }
+    const std::vector<PageBand>& bands() const { return bands_; }
+
+    // The page (0-based) that holds the view's model row, or -1.
+    int pageOfModelRow(int modelRow) const;
+
+    // How much the tables are shrunk to fit the sheet's width (1: not at all).
+    double scheduleScale() const { return scheduleScale_; }
+    double summaryScale() const { return summaryScale_; }
+    // Where the schedule table's title row and band of rows land on `page`.
+    QRectF scheduleRect(int page) const;
+
+    // Paints page `page` (0-based): painter's units are twips from the
+    // sheet's top-left corner. logo is stretched into the logo rectangle.
+    void paint(QPainter& painter, int page, const QPixmap& logo) const;
+
+    static QString pageNumberText(int page, int pageCount);
+
+private:
+    qreal bandHeight(const PageBand& band) const; // twips on the page
+
+    GridPainter schedule_;
+    GridPainter summary_;
+    int titleRows_ = 0;
+    int titleHeight_ = 0; // twips of the grid, before scaling
+    double scheduleScale_ = 1;
+    double summaryScale_ = 1;
+    QPointF shift_; // of the whole layout, to keep wide margins free
+    QRectF logoRect_;
+    qreal summaryTop_ = 0;
+    qreal tableTop_ = 0;
+    QString printed_;
+    PrintFont footerFont_;
+    bool valid_ = false;
+    std::vector<PageBand> bands_;
+};
+
+} // namespace print
