@@ -110,6 +110,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createControls();
     createGrids();
     createMenus();
+    setUpEditCommands();
     createViewMenu();
     createStatusBar();
     setTabOrder();
@@ -226,7 +227,17 @@ void AmortizationWindow::createMenus()
             &AmortizationWindow::btnPrint_Click },
         { "mnuPrintPreview", tr("Print Pre&view…"), {},
             &AmortizationWindow::mnuPrintPreview_Click },
+        { "mnuExport", tr("&Export Schedule…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            &AmortizationWindow::mnuExport_Click },
+        { "mnuSavePdf", tr("Save as P&DF…"), {}, &AmortizationWindow::mnuSavePdf_Click },
         { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click },
+    };
+    // The Edit items act on the schedule grid, whose context menu holds them too.
+    const Item editItems[] = {
+        { "mnuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+            &AmortizationWindow::mnuCopy_Click },
+        { "mnuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+            &AmortizationWindow::mnuSelectAll_Click },
     };
     const Item helpItems[] = {
         { "mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1),
@@ -253,6 +264,9 @@ void AmortizationWindow::createMenus()
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     fill(mnuFile, fileItems);
+    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    fill(mnuEdit, editItems);
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     fill(mnuHelp, helpItems);

@@ -21,14 +21,23 @@
 //     -> FlexGridPrint: SchedulePages lays the pages out, GridPainter draws the
 //        same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
+//
+//   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
+//     -> the selected rows of ScheduleModel, or all of them
+//     -> src/export: the clipboard text and HTML, the CSV bytes, or the printed
+//        pages through print::printSchedule to a temporary PDF file
+//     -> the clipboard, or writeWholeFile (QSaveFile) to the path the save
+//        dialog gave -> a notice with the system's reason when saving failed
 
 #include "loan/loan_fields.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
+#include "save_dialog.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class NumericField;
 class QAction;
@@ -62,6 +71,10 @@ public:
     explicit AmortizationWindow(QWidget* parent = nullptr);
     ~AmortizationWindow() override;
 
+    // The save dialog of Export and Save as PDF; the desktop's unless a test
+    // answers in its place.
+    void setSaveDialog(SaveDialog dialog);
+
 public slots:
     void btnNumberOfPayments_Click();
     void btnInterestRate_Click();
@@ -74,6 +87,12 @@ public slots:
     void btnExit_Click();
 
     void mnuPrintPreview_Click();
+
+    void mnuCopy_Click();
+    void mnuSelectAll_Click();
+    void mnuExport_Click();
+    void mnuSavePdf_Click();
+
     void mnuContents_Click();
     void mnuIndex_Click();
     void mnuQuorvane_Click();
@@ -92,6 +111,9 @@ private:
     void clearSchedule();
     void createMenus();
     void setTabOrder();
+    void setUpEditCommands();
+    void updateCopyEnabled();
+    void showSaveFailure(const std::optional<QString>& reason);
     void createViewMenu();
     void createStatusBar();
     void showLoanOverview(const schedule::ScheduleResult* result);
@@ -134,5 +156,7 @@ private:
     QTableView* mfgSchedule = nullptr;
     QTableView* mfgHeader = nullptr;
     QSvgWidget* picLogo = nullptr;
+    QAction* mnuCopy = nullptr;
+    SaveDialog saveDialog_;
     QLabel* lblPayoff = nullptr;
 };
