@@ -150,6 +150,50 @@
         <source>Print Pre&amp;view…</source>
         <translation>Druck&amp;vorschau…</translation>
     </message>
+    <message>
+        <source>&amp;Export Schedule…</source>
+        <translation>Tilgungsplan e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als PD&amp;F speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Export Schedule</source>
+        <translation>Tilgungsplan exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Loan &amp;Overview</source>
+        <translation>Darlehens&amp;übersicht</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -331,6 +375,14 @@ fehlt oder kann nicht gelesen werden.</translation>
         <source>The schedule could not be printed.</source>
         <translation>Der Tilgungsplan konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>You must create a schedule before exporting.</source>
+        <translation>Sie müssen einen Tilgungsplan erstellen, bevor Sie exportieren.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved.</source>
+        <translation>Der Tilgungsplan konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -375,6 +427,92 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>Quorvane Amortization Calculator</source>
         <translation>Quorvane Tilgungsrechner</translation>
+    </message>
+</context>
+<context>
+    <name>exporting</name>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Die Seiten konnten nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>overview</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>With the extra</source>
+        <translation>Mit Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>Without the extra</source>
+        <translation>Ohne Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Paid off %1</source>
+        <translation>Getilgt am %1</translation>
+    </message>
+    <message>
+        <source>Without the extra, paid off %1</source>
+        <translation>Ohne Sondertilgung getilgt am %1</translation>
+    </message>
+    <message>
+        <source>Loan Overview</source>
+        <translation>Darlehensübersicht</translation>
+    </message>
+    <message>
+        <source>Create a schedule to see its overview.</source>
+        <translation>Erstellen Sie einen Tilgungsplan, um seine Übersicht zu sehen.</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Yearly Totals</source>
+        <translation>Jahressummen</translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png);;SVG Image (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Paid off %1 with payment %2 of %3 · final payment %4 · total interest %5 · total paid %6</source>
+        <translation>Getilgt am %1 mit Rate %2 von %3 · letzte Rate %4 · Zinsen gesamt %5 · gezahlt gesamt %6</translation>
+    </message>
+    <message>
+        <source> · without the extra: %1, total interest %2</source>
+        <translation> · ohne Sondertilgung: %1, Zinsen gesamt %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Debian/Ubuntu packages the build, the program and the tests need.
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-charts-dev
+    libqt6opengl6-dev
     qt6-documentation-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
     fonts-comic-neue fonts-liberation2 poppler-utils clang-format
     appstream desktop-file-utils qt6-l10n-tools qt6-translations-l10n

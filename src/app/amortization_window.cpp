@@ -13,6 +13,7 @@
 #include "loan/principal_solver.h"
 #include "print/print_command.h"
 #include "schedule/amortization_engine.h"
+#include "schedule/loan_overview.h"
 #include "screen/twips.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSvgWidget>
 #include <QTableView>
 
@@ -136,6 +138,9 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createControls();
     createGrids();
     createMenus();
+    setUpEditCommands();
+    createViewMenu();
+    createStatusBar();
     setTabOrder();
     createAccessibility();
     createEngine();
@@ -278,7 +283,17 @@ void AmortizationWindow::createMenus()
             &AmortizationWindow::btnPrint_Click },
         { "mnuPrintPreview", tr("Print Pre&view…"), {},
             &AmortizationWindow::mnuPrintPreview_Click },
+        { "mnuExport", tr("&Export Schedule…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            &AmortizationWindow::mnuExport_Click },
+        { "mnuSavePdf", tr("Save as P&DF…"), {}, &AmortizationWindow::mnuSavePdf_Click },
         { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click },
+    };
+    // The Edit items act on the schedule grid, whose context menu holds them too.
+    const Item editItems[] = {
+        { "mnuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+            &AmortizationWindow::mnuCopy_Click },
+        { "mnuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+            &AmortizationWindow::mnuSelectAll_Click },
     };
     const Item helpItems[] = {
         { "mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1),
@@ -305,6 +320,9 @@ void AmortizationWindow::createMenus()
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     fill(mnuFile, fileItems);
+    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    fill(mnuEdit, editItems);
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     fill(mnuHelp, helpItems);

@@ -21,14 +21,23 @@
 //     -> FlexGridPrint: SchedulePages lays the pages out, GridPainter draws the
 //        same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
+//
+//   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
+//     -> the selected rows of ScheduleModel, or all of them
+//     -> src/export: the clipboard text and HTML, the CSV bytes, or the printed
+//        pages through print::printSchedule to a temporary PDF file
+//     -> the clipboard, or writeWholeFile (QSaveFile) to the path the save
+//        dialog gave -> a notice with the system's reason when saving failed
 
 #include "loan/loan_fields.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
+#include "save_dialog.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class NumericField;
 class QAction;
@@ -39,11 +48,17 @@ class QPushButton;
 class QSvgWidget;
 class QTableView;
 
+namespace overview {
+class OverviewWindow;
+}
+
 namespace print {
 enum class PrintOutcome;
 } // namespace print
 
 namespace schedule {
+struct LoanOverview;
+struct ScheduleResult;
 class AmortizationEngine;
 class ScheduleModel;
 class SummaryModel;
@@ -55,6 +70,10 @@ class AmortizationWindow : public QMainWindow {
 public:
     explicit AmortizationWindow(QWidget* parent = nullptr);
     ~AmortizationWindow() override;
+
+    // The save dialog of Export and Save as PDF; the desktop's unless a test
+    // answers in its place.
+    void setSaveDialog(SaveDialog dialog);
 
 public slots:
     void btnNumberOfPayments_Click();
@@ -68,10 +87,17 @@ public slots:
     void btnExit_Click();
 
     void mnuPrintPreview_Click();
+
+    void mnuCopy_Click();
+    void mnuSelectAll_Click();
+    void mnuExport_Click();
+    void mnuSavePdf_Click();
+
     void mnuContents_Click();
     void mnuIndex_Click();
     void mnuQuorvane_Click();
     void mnuAbout_Click();
+    void mnuOverview_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +112,12 @@ private:
     void createMenus();
     void setTabOrder();
     void createAccessibility();
+    void setUpEditCommands();
+    void updateCopyEnabled();
+    void showSaveFailure(const std::optional<QString>& reason);
+    void createViewMenu();
+    void createStatusBar();
+    void showLoanOverview(const schedule::ScheduleResult* result);
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);
@@ -97,6 +129,9 @@ private:
     std::unique_ptr<schedule::AmortizationEngine> engine_;
     schedule::ScheduleModel* scheduleModel_ = nullptr;
     schedule::SummaryModel* summaryModel_ = nullptr;
+    // The latest schedule at a glance; null before the first and after Clear.
+    std::unique_ptr<schedule::LoanOverview> overview_;
+    overview::OverviewWindow* frmOverview = nullptr;
 
     NumericField* txtNumberOfPayments = nullptr;
     NumericField* txtInterestRate = nullptr;
@@ -122,4 +157,7 @@ private:
     QTableView* mfgSchedule = nullptr;
     QTableView* mfgHeader = nullptr;
     QSvgWidget* picLogo = nullptr;
+    QAction* mnuCopy = nullptr;
+    SaveDialog saveDialog_;
+    QLabel* lblPayoff = nullptr;
 };

@@ -43,6 +43,7 @@ void AmortizationWindow::createGrids()
 void AmortizationWindow::clearSchedule()
 {
     scheduleModel_->clear();
+    showLoanOverview(nullptr);
     fitColumns(*mfgSchedule, schedule::ScheduleColumns);
 }
 
@@ -70,6 +71,7 @@ void AmortizationWindow::btnSchedule_Click()
     // The summary shows the count as the field does.
     result.summary.numberOfPayments = txtNumberOfPayments->text().toStdString();
     summaryModel_->setSummary(result.summary);
+    showLoanOverview(&result);
     scheduleModel_->setRows(std::move(result.rows));
     fitColumns(*mfgSchedule, schedule::ScheduleColumns);
     fitColumns(*mfgHeader, schedule::SummaryColumns);

@@ -66,6 +66,10 @@ QString noticeText(loan::Outcome outcome)
         return Notices::tr("You must create a schedule before printing.");
     case Notice::PrintFailed:
         return Notices::tr("The schedule could not be printed.");
+    case Notice::NoScheduleToExport:
+        return Notices::tr("You must create a schedule before exporting.");
+    case Notice::SaveFailed:
+        return Notices::tr("The schedule could not be saved.");
     }
     return {};
 }
@@ -78,5 +82,12 @@ QString programTitle()
 void ShowNotice(QWidget* parent, const QString& text)
 {
     QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
+    notice.exec();
+}
+
+void ShowNotice(QWidget* parent, const QString& text, const QString& reason)
+{
+    QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
+    notice.setInformativeText(reason);
     notice.exec();
 }

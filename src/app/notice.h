@@ -18,5 +18,8 @@ QString fieldCaption(loan::Field field);
 // The modal notice every command uses: information icon, OK, the program's title.
 void ShowNotice(QWidget* parent, const QString& text);
 
+// The same notice with the system's reason for a failure below the text.
+void ShowNotice(QWidget* parent, const QString& text, const QString& reason);
+
 // The program's title, as the main window and its notices and questions show it.
 QString programTitle();

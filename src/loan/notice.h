@@ -24,10 +24,13 @@ enum class Notice {
     PaymentTooSmall,
     ScheduleNeedsTerms,
     NotDivisibleByTwelve,
-    // The Print command's, which the window gives for printing's outcome: kept
-    // here so that one list holds every notice of the program.
+    // The Print, Export and Save as PDF commands', which the window gives for
+    // their outcome: kept here so that one list holds every notice of the
+    // program.
     NoScheduleToPrint,
     PrintFailed,
+    NoScheduleToExport,
+    SaveFailed, // the window shows the system's reason with it
 };
 
 struct Outcome {
@@ -61,6 +64,8 @@ inline constexpr std::array AllNotices {
     fail(Notice::NotDivisibleByTwelve),
     fail(Notice::NoScheduleToPrint),
     fail(Notice::PrintFailed),
+    fail(Notice::NoScheduleToExport),
+    fail(Notice::SaveFailed),
 };
 
 inline std::span<const Outcome> allNotices()

@@ -16,7 +16,9 @@
 namespace {
 
 // The view's base colour is the grey behind the last row; cells that bring no
-// colour of their own are painted in the system's window colour.
+// colour of their own are painted in the system's window colour. Selected
+// rows keep their own colour under a translucent highlight, so that the
+// alternating rows still show through a selection.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -26,7 +28,16 @@ public:
     {
         if (!index.data(Qt::BackgroundRole).isValid())
             painter->fillRect(option.rect, QApplication::palette().color(QPalette::Base));
-        QStyledItemDelegate::paint(painter, option, index);
+        if (!option.state.testFlag(QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem unselected(option);
+        unselected.state.setFlag(QStyle::State_Selected, false);
+        QStyledItemDelegate::paint(painter, unselected, index);
+        QColor highlight = option.palette.color(QPalette::Highlight);
+        highlight.setAlpha(96);
+        painter->fillRect(option.rect, highlight);
     }
 };
 

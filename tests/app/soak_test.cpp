@@ -1,7 +1,9 @@
 // A user at random on the real main window: typing, editing and pasting
 // anything into every field, clicking every button and File item, answering
-// every notice and question, moving the start date and now and then printing
-// to PDF or opening the print preview.
+// every notice and question, moving the start date, now and then printing
+// to PDF or opening the print preview, copying, exporting and saving the
+// schedule (its save dialog answered or cancelled), and looking at the Loan
+// Overview: its tabs, saving its charts, closing it.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -11,13 +13,17 @@
 #include "app/notice.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
+#include "overview/overview_window.h"
 #include "print/print_command.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QSvgWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +85,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
     auto* grid = driver.find<QTableView>("mfgSchedule");
     DialogAnswerer answerer;
     int expectedRows = 0;
+    QString savePath; // what the save dialog answers; empty: cancelled
+    driver.window.setSaveDialog([&savePath](QWidget*, const SaveRequest&) { return savePath; });
 
     for (int step = 0; step < steps; ++step) {
         answerer.texts.clear();
@@ -89,7 +97,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             textsBefore << driver.text(name);
         QString action;
         bool userText = false; // the step edited a field's text by hand
-        switch (random.bounded(7)) {
+        switch (random.bounded(9)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -187,9 +195,60 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 qPrintable(QString("print outcome %1").arg(int(outcome))));
             break;
         }
+        case 7: { // the Edit items, Export and Save as PDF
+            static const QStringList items { "mnuCopy", "mnuSelectAll", "mnuExport", "mnuSavePdf" };
+            const QString item = items[random.bounded(items.size())];
+            if (item == "mnuSavePdf" && random.bounded(5) != 0)
+                continue; // the slowest command, now and then
+            const bool cancel = random.bounded(4) == 0;
+            savePath
+                = cancel ? QString() : pdfFolder.filePath(item == "mnuExport" ? "s.csv" : "s.pdf");
+            QFile::remove(savePath);
+            action = item + (cancel ? " cancelled" : "");
+            QGuiApplication::clipboard()->clear();
+            QAction* command = driver.find<QAction>(item);
+            if (item == "mnuCopy")
+                QVERIFY2(command->isEnabled() == (expectedRows > 0),
+                    qPrintable("step " + QString::number(step) + ": Copy enabled wrongly"));
+            command->trigger();
+            if (item == "mnuCopy" && expectedRows > 0)
+                QVERIFY2(QGuiApplication::clipboard()->text().count('\n') > 1,
+                    qPrintable("step " + QString::number(step) + ": nothing copied"));
+            if (item == "mnuExport" || item == "mnuSavePdf") {
+                const bool written = !cancel && expectedRows > 0;
+                QVERIFY2(QFile::exists(savePath) == written,
+                    qPrintable("step " + QString::number(step) + ": " + action));
+                QVERIFY2(answerer.texts.isEmpty() == (expectedRows > 0),
+                    qPrintable("step " + QString::number(step) + ": " + action));
+            }
+            break;
+        }
+        case 8: { // the Loan Overview: open it, pick a tab, save its chart or close it
+            action = "overview";
+            driver.find<QAction>("mnuOverview")->trigger();
+            auto* overview = driver.find<overview::OverviewWindow>("frmOverview");
+            overview->setFileAsker([&](QWidget*, const QString& name, QString*) {
+                return random.bounded(2) ? pdfFolder.filePath(name) : QString();
+            });
+            driver.find<QTabWidget>("tabOverview")->setCurrentIndex(random.bounded(3));
+            if (random.bounded(3) == 0)
+                driver.find<QPushButton>("btnSaveImage")->click();
+            if (random.bounded(3) == 0)
+                overview->close();
+            break;
+        }
         }
 
         const QString where = QString("step %1 (%2)").arg(step).arg(action);
+        // The payoff line and the overview follow the schedule.
+        const QString payoff = driver.find<QLabel>("lblPayoff")->text();
+        QVERIFY2(expectedRows > 0 || payoff.isEmpty(), qPrintable(where + ": " + payoff));
+        QVERIFY2(
+            !payoff.contains("nan") && !payoff.contains("inf"), qPrintable(where + ": " + payoff));
+        if (auto* overview = driver.window.findChild<QWidget*>("frmOverview");
+            overview && overview->isVisible())
+            QVERIFY2(driver.find<QLabel>("lblNoSchedule")->isVisible() == payoff.isEmpty(),
+                qPrintable(where + ": overview and payoff line disagree"));
         // A pasted "inf" is the user's own text; what the program writes
         // into a field is never one.
         for (qsizetype f = 0; f < AllFields.size(); ++f) {

@@ -29,6 +29,7 @@ public:
     void expect(Answer answer) { expected_ = std::move(answer); }
 
     QStringList texts;
+    QStringList details; // the informative text under each message
     QList<QMessageBox::Icon> icons;
     QStringList titles;
     QStringList unexpected; // dialogs that were not message boxes
@@ -47,6 +48,7 @@ private:
             expected_(modal);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts << box->text();
+            details << box->informativeText();
             icons << box->icon();
             titles << box->windowTitle();
             if (QAbstractButton* button = box->button(answer_))

@@ -1,0 +1,130 @@
+// The schedule leaving the program: rows selected in the grid and copied for
+// a spreadsheet, the CSV export and the printed pages saved as a PDF file.
+// The texts and files are made in src/export; here the window picks the rows,
+// asks for the path and reports the outcome.
+
+#include "amortization_window.h"
+
+#include "notice.h"
+#include "shortcut_pass_through.h"
+
+#include "export/clipboard_text.h"
+#include "export/csv_text.h"
+#include "export/pdf_file.h"
+#include "export/whole_file.h"
+#include "models/schedule_model.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSvgWidget>
+#include <QTableView>
+
+#include <algorithm>
+#include <numeric>
+
+void AmortizationWindow::setUpEditCommands()
+{
+    mfgSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mfgSchedule->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    mnuCopy = findChild<QAction*>(QStringLiteral("mnuCopy"));
+    QAction* mnuSelectAll = findChild<QAction*>(QStringLiteral("mnuSelectAll"));
+    mfgSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mfgSchedule->addAction(mnuCopy);
+    mfgSchedule->addAction(mnuSelectAll);
+
+    // Ctrl+E and Ctrl+P run from every field; Ctrl+C and Ctrl+A stay the
+    // fields' own, for the field's text.
+    auto* fileKeys
+        = new ShortcutPassThrough({ findChild<QAction*>(QStringLiteral("mnuExport"))->shortcut(),
+                                      findChild<QAction*>(QStringLiteral("mnuPrint"))->shortcut() },
+            this);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(fileKeys);
+    for (QAbstractSpinBox* picker : findChildren<QAbstractSpinBox*>())
+        picker->installEventFilter(fileKeys);
+
+    connect(scheduleModel_, &QAbstractItemModel::modelReset, this,
+        &AmortizationWindow::updateCopyEnabled);
+    updateCopyEnabled();
+    saveDialog_ = askForSavePath;
+}
+
+void AmortizationWindow::setSaveDialog(SaveDialog dialog)
+{
+    saveDialog_ = std::move(dialog);
+}
+
+void AmortizationWindow::updateCopyEnabled()
+{
+    mnuCopy->setEnabled(!scheduleModel_->rows().empty());
+}
+
+void AmortizationWindow::mnuCopy_Click()
+{
+    const std::vector<schedule::ScheduleRow>& rows = scheduleModel_->rows();
+    if (rows.empty())
+        return;
+
+    // The selected rows top to bottom, whatever order they were picked in;
+    // the whole schedule when none is selected.
+    std::vector<int> picks;
+    for (const QModelIndex& index : mfgSchedule->selectionModel()->selectedRows())
+        picks.push_back(index.row());
+    std::sort(picks.begin(), picks.end());
+    if (picks.empty()) {
+        picks.resize(rows.size());
+        std::iota(picks.begin(), picks.end(), 0);
+    }
+
+    const exporting::ClipboardText text = exporting::clipboardText(rows, picks, QLocale());
+    auto* mime = new QMimeData;
+    mime->setText(text.plain);
+    mime->setHtml(text.html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void AmortizationWindow::mnuSelectAll_Click()
+{
+    mfgSchedule->selectAll();
+}
+
+void AmortizationWindow::mnuExport_Click()
+{
+    if (scheduleModel_->rows().empty()) {
+        showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
+        return;
+    }
+    const QString path = saveDialog_(this,
+        { tr("Export Schedule"), QStringLiteral("Amortization Schedule.csv"),
+            tr("CSV files (*.csv)"), QStringLiteral("csv") });
+    if (path.isEmpty())
+        return;
+    showSaveFailure(exporting::writeWholeFile(path, exporting::csvText(scheduleModel_->rows())));
+}
+
+void AmortizationWindow::mnuSavePdf_Click()
+{
+    if (scheduleModel_->rows().empty()) {
+        showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
+        return;
+    }
+    const QString path = saveDialog_(this,
+        { tr("Save as PDF"), QStringLiteral("Amortization Schedule.pdf"), tr("PDF files (*.pdf)"),
+            QStringLiteral("pdf") });
+    if (path.isEmpty())
+        return;
+    showSaveFailure(
+        exporting::writeSchedulePdf(this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path));
+}
+
+void AmortizationWindow::showSaveFailure(const std::optional<QString>& reason)
+{
+    if (reason)
+        ShowNotice(this, noticeText(loan::fail(loan::Notice::SaveFailed)), *reason);
+}

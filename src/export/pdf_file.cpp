@@ -1,0 +1,42 @@
+#include "pdf_file.h"
+
+#include "whole_file.h"
+
+#include "print/print_command.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+namespace exporting {
+
+std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const QString& path)
+{
+    // The printer writes its file by name as it goes; the pages are printed to
+    // a temporary file first, and only a finished document reaches the target.
+    QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX.pdf"));
+    if (!pages.open())
+        return pages.errorString();
+
+    const print::PrintOutcome outcome = print::printSchedule(
+        parent, schedule, summary, logo, [&pages](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pages.fileName());
+            return true;
+        });
+    if (outcome != print::PrintOutcome::Printed)
+        return QCoreApplication::translate("exporting", "The pages could not be printed.");
+
+    // The printer wrote through a file of its own; read what it left.
+    pages.close();
+    if (!pages.open())
+        return pages.errorString();
+    const QByteArray bytes = pages.readAll();
+    if (bytes.isEmpty())
+        return pages.errorString();
+    return writeWholeFile(path, bytes);
+}
+
+} // namespace exporting

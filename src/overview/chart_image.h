@@ -1,0 +1,24 @@
+#pragma once
+
+// Saves what a widget shows (the overview's charts) as a PNG or SVG image,
+// written safely: the file is whole or not there at all.
+
+#include <QString>
+
+class QWidget;
+
+namespace overview {
+
+enum class ImageFormat { Png, Svg };
+
+// SVG for a name ending in .svg, whatever its case; PNG otherwise.
+ImageFormat imageFormatFor(const QString& path);
+
+// The name with the format's suffix added when it has none.
+QString withImageSuffix(const QString& path, const QString& selectedFilter);
+
+// False when the file could not be written; an earlier file of that name is
+// then left as it was.
+bool saveWidgetImage(QWidget& widget, const QString& path);
+
+} // namespace overview

@@ -1,0 +1,193 @@
+#include "overview_window.h"
+
+#include "chart_image.h"
+#include "loan_chart.h"
+#include "table_text.h"
+#include "yearly_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace overview {
+
+namespace {
+
+const QString ProgramTitle
+    = QCoreApplication::translate("about", "Quorvane Amortization Calculator");
+
+QChartView* chartView(const char* name, LoanChart& chart)
+{
+    auto* view = new QChartView(chart.chart());
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(480, 320);
+    return view;
+}
+
+} // namespace
+
+OverviewWindow::OverviewWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , balance_(std::make_unique<LoanChart>(LoanChart::Figure::Balance))
+    , interest_(std::make_unique<LoanChart>(LoanChart::Figure::TotalInterest))
+{
+    setObjectName(QStringLiteral("frmOverview"));
+    setWindowTitle(QCoreApplication::translate("overview", "Loan Overview"));
+    resize(760, 520);
+
+    lblNoSchedule = new QLabel(
+        QCoreApplication::translate("overview", "Create a schedule to see its overview."), this);
+    lblNoSchedule->setObjectName(QStringLiteral("lblNoSchedule"));
+    lblNoSchedule->setAlignment(Qt::AlignCenter);
+
+    chtBalance = chartView("chtBalance", *balance_);
+    chtInterest = chartView("chtInterest", *interest_);
+
+    yearlyModel_ = new YearlyModel(this);
+    mfgYearly = new QTableView;
+    mfgYearly->setObjectName(QStringLiteral("mfgYearly"));
+    mfgYearly->setModel(yearlyModel_);
+    mfgYearly->setAlternatingRowColors(true);
+    mfgYearly->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgYearly->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mfgYearly->verticalHeader()->setVisible(false);
+    mfgYearly->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mfgYearly->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* titles = mfgYearly->horizontalHeader();
+    titles->setSectionResizeMode(QHeaderView::Stretch);
+    titles->setSectionResizeMode(YearlyModel::Year, QHeaderView::ResizeToContents);
+    titles->setSectionResizeMode(YearlyModel::Payments, QHeaderView::ResizeToContents);
+    mfgYearly->setWordWrap(false);
+
+    auto* copy = new QAction(QStringLiteral("&Copy"), mfgYearly);
+    copy->setObjectName(QStringLiteral("actCopyYearly"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    mfgYearly->addAction(copy);
+    connect(copy, &QAction::triggered, this, &OverviewWindow::copyYearly);
+
+    tabOverview = new QTabWidget;
+    tabOverview->setObjectName(QStringLiteral("tabOverview"));
+    tabOverview->addTab(chtBalance, QCoreApplication::translate("overview", "Balance"));
+    tabOverview->addTab(chtInterest, QCoreApplication::translate("overview", "Interest"));
+    tabOverview->addTab(mfgYearly, QCoreApplication::translate("overview", "Yearly Totals"));
+    connect(tabOverview, &QTabWidget::currentChanged, this, &OverviewWindow::updateSaveButton);
+
+    btnSaveImage = new QPushButton(QCoreApplication::translate("overview", "Save Image…"));
+    btnSaveImage->setObjectName(QStringLiteral("btnSaveImage"));
+    connect(btnSaveImage, &QPushButton::clicked, this, &OverviewWindow::btnSaveImage_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSaveImage);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblNoSchedule, 1);
+    layout->addWidget(tabOverview, 1);
+    layout->addLayout(buttons);
+
+    balance_->applyPalette(palette());
+    interest_->applyPalette(palette());
+    rebuild();
+}
+
+OverviewWindow::~OverviewWindow() = default;
+
+void OverviewWindow::showLoan(const std::optional<schedule::LoanOverview>& loan)
+{
+    loan_ = loan;
+    stale_ = true;
+    if (isVisible())
+        rebuild();
+}
+
+void OverviewWindow::showEvent(QShowEvent* event)
+{
+    if (stale_)
+        rebuild();
+    QWidget::showEvent(event);
+}
+
+void OverviewWindow::changeEvent(QEvent* event)
+{
+    // A theme switch arrives as a change of the application's palette.
+    if (event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::ApplicationPaletteChange) {
+        balance_->applyPalette(palette());
+        interest_->applyPalette(palette());
+    }
+    QWidget::changeEvent(event);
+}
+
+void OverviewWindow::rebuild()
+{
+    stale_ = false;
+    lblNoSchedule->setVisible(!loan_);
+    tabOverview->setVisible(bool(loan_));
+    if (loan_) {
+        balance_->showLoan(*loan_);
+        interest_->showLoan(*loan_);
+        yearlyModel_->setYears(loan_->years, loan_->total);
+    } else {
+        balance_->clear();
+        interest_->clear();
+        yearlyModel_->setYears({}, {});
+    }
+    updateSaveButton();
+}
+
+QChartView* OverviewWindow::currentChart() const
+{
+    return qobject_cast<QChartView*>(tabOverview->currentWidget());
+}
+
+void OverviewWindow::updateSaveButton()
+{
+    btnSaveImage->setEnabled(loan_ && currentChart());
+}
+
+QString OverviewWindow::askWithDialog(QWidget* parent, const QString& suggested, QString* filter)
+{
+    return QFileDialog::getSaveFileName(parent,
+        QCoreApplication::translate("overview", "Save Image"), suggested,
+        QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), filter);
+}
+
+void OverviewWindow::btnSaveImage_Click()
+{
+    QChartView* chart = currentChart();
+    if (!loan_ || !chart)
+        return;
+    const QString suggested
+        = chart == chtBalance ? QStringLiteral("Balance.png") : QStringLiteral("Interest.png");
+    QString filter;
+    const QString path = withImageSuffix(askForFile_(this, suggested, &filter), filter);
+    if (path.isEmpty())
+        return;
+    if (!saveWidgetImage(*chart, path)) {
+        QMessageBox notice(QMessageBox::Information, ProgramTitle,
+            QCoreApplication::translate("overview", "The image could not be saved."),
+            QMessageBox::Ok, this);
+        notice.exec();
+    }
+}
+
+void OverviewWindow::copyYearly()
+{
+    QApplication::clipboard()->setText(tableText(
+        *yearlyModel_, mfgYearly->selectionModel()->selectedIndexes(), YearlyModel::CopyRole));
+}
+
+} // namespace overview

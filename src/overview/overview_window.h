@@ -1,0 +1,77 @@
+#pragma once
+
+// frmOverview, the Loan Overview: a window beside the main window that shows
+// the latest schedule at a glance. Tab "Balance" charts the balance, tab
+// "Interest" the interest paid so far, both with and without the extra
+// principal; tab "Yearly Totals" sums each calendar year. The main window
+// hands it each new schedule, and nothing after Clear.
+
+#include "schedule/loan_overview.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace overview {
+
+class LoanChart;
+class YearlyModel;
+
+class OverviewWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks where to save an image: the parent, a suggested name, and out the
+    // chosen filter. An empty name cancels.
+    using FileAsker = std::function<QString(QWidget*, const QString&, QString*)>;
+
+    explicit OverviewWindow(QWidget* parent = nullptr);
+    ~OverviewWindow() override;
+
+    // The loan to show; nullopt shows the request to create a schedule. A
+    // hidden window builds its charts only when it is next shown.
+    void showLoan(const std::optional<schedule::LoanOverview>& loan);
+
+    void setFileAsker(FileAsker asker) { askForFile_ = std::move(asker); }
+    static QString askWithDialog(QWidget* parent, const QString& suggested, QString* filter);
+
+    // The chart shown in the current tab, or none on the Yearly Totals tab.
+    QChartView* currentChart() const;
+
+public slots:
+    void btnSaveImage_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void updateSaveButton();
+    void copyYearly();
+
+    std::optional<schedule::LoanOverview> loan_;
+    bool stale_ = true;
+    FileAsker askForFile_ = &OverviewWindow::askWithDialog;
+
+    std::unique_ptr<LoanChart> balance_;
+    std::unique_ptr<LoanChart> interest_;
+    YearlyModel* yearlyModel_ = nullptr;
+
+    QLabel* lblNoSchedule = nullptr;
+    QTabWidget* tabOverview = nullptr;
+    QChartView* chtBalance = nullptr;
+    QChartView* chtInterest = nullptr;
+    QTableView* mfgYearly = nullptr;
+    QPushButton* btnSaveImage = nullptr;
+};
+
+} // namespace overview

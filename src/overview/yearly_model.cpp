@@ -1,0 +1,94 @@
+#include "yearly_model.h"
+
+#include "payoff_text.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLocale>
+
+namespace overview {
+
+int YearlyModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || years_.empty())
+        return 0;
+    return static_cast<int>(years_.size()) + 1;
+}
+
+int YearlyModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant YearlyModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const bool isTotal = index.row() == static_cast<int>(years_.size());
+    const schedule::YearTotals& totals = isTotal ? total_ : years_[std::size_t(index.row())];
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case Year:
+            return isTotal ? QCoreApplication::translate("overview", "Total")
+                           : QString::number(totals.year);
+        case Payments:
+            return QString::number(totals.payments);
+        case Principal:
+            return centsText(totals.principal);
+        case Interest:
+            return centsText(totals.interest);
+        case Extra:
+            return centsText(totals.extra);
+        case Balance:
+            return centsText(totals.balance);
+        }
+        return {};
+    case CopyRole:
+        if (index.column() >= Principal) {
+            QLocale locale;
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            const std::int64_t cents = index.column() == Principal ? totals.principal
+                : index.column() == Interest                       ? totals.interest
+                : index.column() == Extra                          ? totals.extra
+                                                                   : totals.balance;
+            return locale.toString(static_cast<double>(cents) / 100.0, 'f', 2);
+        }
+        return data(index, Qt::DisplayRole);
+    case Qt::TextAlignmentRole:
+        return int(
+            Qt::AlignVCenter | (index.column() <= Payments ? Qt::AlignHCenter : Qt::AlignRight));
+    case Qt::FontRole:
+        if (isTotal) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant YearlyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const titles[ColumnCount]
+        = { "Year", "Payments", "Principal", "Interest", "Extra", "Balance at Year End" };
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return QString::fromLatin1(titles[section]);
+}
+
+void YearlyModel::setYears(
+    std::vector<schedule::YearTotals> years, const schedule::YearTotals& total)
+{
+    beginResetModel();
+    years_ = std::move(years);
+    total_ = total;
+    endResetModel();
+}
+
+} // namespace overview

@@ -1,0 +1,222 @@
+// The loan at a glance: the payoff facts with and without extra principal,
+// the last paid row whatever the rows after it read, and yearly totals that
+// add up to the schedule's running totals to the cent.
+
+#include "schedule/loan_overview.h"
+#include "schedule/schedule_command.h"
+
+#include <QtTest>
+
+using namespace std::chrono;
+using schedule::LoanOverview;
+using schedule::ScheduleResult;
+using schedule::ScheduleRow;
+
+Q_DECLARE_METATYPE(year_month_day)
+
+namespace {
+
+ScheduleResult scheduleOf(
+    std::string n, std::string rate, std::string principal, std::string extra, year_month_day start)
+{
+    loan::LoanFields fields;
+    fields.numberOfPayments = std::move(n);
+    fields.interestRate = std::move(rate);
+    fields.principal = std::move(principal);
+    fields.extra = std::move(extra);
+    loan::LoanTerms terms;
+    schedule::AmortizationEngine engine;
+    ScheduleResult result;
+    if (!schedule::runSchedule(fields, terms, engine, start, result).ok())
+        qFatal("the test loan does not schedule");
+    return result;
+}
+
+// The rows after the payoff as a later engine may report them: nothing paid,
+// the loan's final running totals kept.
+void keepFinalTotalsAfterPayoff(std::vector<ScheduleRow>& rows)
+{
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (!rows[i].isZero())
+            continue;
+        ScheduleRow& row = rows[i];
+        row.interestRate = rows[i - 1].interestRate;
+        row.totalInterest = rows[i - 1].totalInterest;
+        row.totalPrincipal = rows[i - 1].totalPrincipal;
+        row.totalExtra = rows[i - 1].totalExtra;
+    }
+}
+
+} // namespace
+
+class LoanOverviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void payoffFacts_data();
+    void payoffFacts();
+    void lastPaidRowWhateverFollows();
+    void yearlyTotalsAddUp_data();
+    void yearlyTotalsAddUp();
+    void withoutExtraFollowsTheRegularLoan();
+    void noPaidRowNoOverview();
+};
+
+void LoanOverviewTest::payoffFacts_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("keepTotals");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<year_month_day>("date");
+    QTest::addColumn<qint64>("finalPayment");
+    QTest::addColumn<qint64>("totalInterest");
+    QTest::addColumn<qint64>("totalPaid");
+    QTest::addColumn<bool>("hasWithout");
+    QTest::addColumn<year_month_day>("dateWithout");
+    QTest::addColumn<qint64>("interestWithout");
+
+    // 360 payments at 7.5 % on 100000 from 31 January 2027.
+    QTest::newRow("extra 100: paid off at 245, trailing rows zero")
+        << "360"
+        << "100" << false << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
+        << qint64(9540648) << qint64(19540648) << true << year_month_day(2056y / December / 31d)
+        << qint64(15172199);
+    QTest::newRow("extra 100: trailing rows keep the final totals")
+        << "360"
+        << "100" << true << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
+        << qint64(9540648) << qint64(19540648) << true << year_month_day(2056y / December / 31d)
+        << qint64(15172199);
+    QTest::newRow("no extra: the last row, nothing without")
+        << "360"
+        << "0" << false << 360 << year_month_day(2056y / December / 31d) << qint64(70560)
+        << qint64(15172199) << qint64(25172199) << false << year_month_day {} << qint64(0);
+    QTest::newRow("extra clears the balance within a regular payment")
+        << "12"
+        << "50000" << false << 2 << year_month_day(2027y / February / 28d) << qint64(4221144)
+        << qint64(88718) << qint64(10088718) << true << year_month_day(2027y / December / 31d)
+        << qint64(410891);
+}
+
+void LoanOverviewTest::payoffFacts()
+{
+    QFETCH(QString, n);
+    QFETCH(QString, extra);
+    QFETCH(bool, keepTotals);
+
+    ScheduleResult schedule
+        = scheduleOf(n.toStdString(), "7.5", "100000", extra.toStdString(), 2027y / January / 31d);
+    if (keepTotals)
+        keepFinalTotalsAfterPayoff(schedule.rows);
+    const auto overview = schedule::overviewOf(schedule);
+    QVERIFY(overview);
+    const schedule::PayoffFacts& facts = overview->facts;
+
+    QTEST(facts.payoff.period, "period");
+    QTEST(facts.payoff.date, "date");
+    QCOMPARE(facts.numberOfPayments, n.toInt());
+    QTEST(qint64(facts.finalPayment), "finalPayment");
+    QTEST(qint64(facts.totalInterest), "totalInterest");
+    QTEST(qint64(facts.totalPaid), "totalPaid");
+    QTEST(facts.payoffWithoutExtra.has_value(), "hasWithout");
+    if (facts.payoffWithoutExtra) {
+        QTEST(facts.payoffWithoutExtra->date, "dateWithout");
+        QCOMPARE(facts.payoffWithoutExtra->period, n.toInt());
+        QTEST(qint64(facts.totalInterestWithoutExtra), "interestWithout");
+        // The engine's own figure of what the extra saves agrees.
+        QCOMPARE(facts.totalInterestWithoutExtra - facts.totalInterest,
+            schedule::centsOf(schedule.summary.interestSaved));
+    }
+    QCOMPARE(overview->withExtra.size(), std::size_t(facts.payoff.period));
+    QCOMPARE(overview->withExtra.back().balance, 0);
+}
+
+void LoanOverviewTest::lastPaidRowWhateverFollows()
+{
+    ScheduleResult schedule = scheduleOf("24", "6", "1000", "200", 2025y / March / 1d);
+    const auto zeroAfter = schedule::lastPaidRow(schedule.rows);
+    keepFinalTotalsAfterPayoff(schedule.rows);
+    QCOMPARE(schedule::lastPaidRow(schedule.rows), zeroAfter);
+    QVERIFY(zeroAfter && *zeroAfter < 23);
+    QVERIFY(schedule.rows[*zeroAfter].principal == 0);
+    QVERIFY(schedule.rows[*zeroAfter - 1].principal != 0);
+}
+
+void LoanOverviewTest::yearlyTotalsAddUp_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<year_month_day>("start");
+    QTest::addColumn<int>("firstYearPayments");
+    QTest::addColumn<int>("yearCount");
+
+    QTest::newRow("from January, 30 years")
+        << "360"
+        << "0" << year_month_day(2027y / January / 1d) << 12 << 30;
+    QTest::newRow("from mid-year: 31 calendar years")
+        << "360"
+        << "0" << year_month_day(2027y / July / 15d) << 6 << 31;
+    QTest::newRow("paid off early by the extra")
+        << "360"
+        << "100" << year_month_day(2027y / January / 31d) << 12 << 21;
+    QTest::newRow("1200 payments from June: 101 calendar years")
+        << "1200"
+        << "0" << year_month_day(2030y / June / 30d) << 7 << 101;
+}
+
+void LoanOverviewTest::yearlyTotalsAddUp()
+{
+    QFETCH(QString, n);
+    QFETCH(QString, extra);
+    QFETCH(year_month_day, start);
+
+    const ScheduleResult schedule
+        = scheduleOf(n.toStdString(), "7.5", "100000", extra.toStdString(), start);
+    const auto overview = schedule::overviewOf(schedule);
+    QVERIFY(overview);
+    const auto& years = overview->years;
+    QTEST(years.front().payments, "firstYearPayments");
+    QTEST(int(years.size()), "yearCount");
+    for (std::size_t i = 1; i < years.size(); ++i)
+        QCOMPARE(years[i].year, years[i - 1].year + 1);
+
+    const ScheduleRow& payoff = schedule.rows[std::size_t(overview->facts.payoff.period - 1)];
+    const schedule::YearTotals& total = overview->total;
+    QCOMPARE(total.payments, overview->facts.payoff.period);
+    QCOMPARE(total.principal, schedule::centsOf(payoff.totalPrincipal));
+    QCOMPARE(total.interest, schedule::centsOf(payoff.totalInterest));
+    QCOMPARE(total.extra, schedule::centsOf(payoff.totalExtra));
+    QCOMPARE(total.principal + total.extra, 10000000);
+    QCOMPARE(total.balance, 0);
+    QCOMPARE(years.back().balance, 0);
+    // A year's balance is the balance after its last payment.
+    const ScheduleRow& endOfFirstYear = schedule.rows[std::size_t(years.front().payments - 1)];
+    QCOMPARE(years.front().balance, schedule::centsOf(endOfFirstYear.principal));
+}
+
+void LoanOverviewTest::withoutExtraFollowsTheRegularLoan()
+{
+    const ScheduleResult withExtra = scheduleOf("120", "5", "20000", "75", 2026y / May / 31d);
+    const ScheduleResult plain = scheduleOf("120", "5", "20000", "0", 2026y / May / 31d);
+    const auto overview = schedule::overviewOf(withExtra);
+    QVERIFY(overview);
+    QCOMPARE(overview->withoutExtra.size(), std::size_t(120));
+    for (std::size_t i = 0; i < 120; ++i) {
+        QCOMPARE(overview->withoutExtra[i].date, plain.rows[i].date);
+        QCOMPARE(overview->withoutExtra[i].balance, schedule::centsOf(plain.rows[i].principal));
+        QCOMPARE(overview->withoutExtra[i].totalInterest,
+            schedule::centsOf(plain.rows[i].totalInterest));
+    }
+}
+
+void LoanOverviewTest::noPaidRowNoOverview()
+{
+    ScheduleResult empty;
+    QVERIFY(!schedule::overviewOf(empty));
+    empty.rows.resize(12); // rows of zeros only
+    QVERIFY(!schedule::overviewOf(empty));
+    QVERIFY(schedule::yearlyTotals(empty.rows).empty());
+}
+
+QTEST_GUILESS_MAIN(LoanOverviewTest)
+#include "loan_overview_test.moc"
