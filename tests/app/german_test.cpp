@@ -12,6 +12,7 @@
 #include "window_driver.h"
 
 #include "about/about_box.h"
+#include "overview/overview_window.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -205,6 +206,8 @@ void GermanTest::noVisibleTextIsLeftInEnglish_data()
         splash->setAttribute(Qt::WA_DeleteOnClose, false);
         return std::unique_ptr<QWidget>(splash);
     });
+    QTest::newRow("frmOverview") << WindowMaker(
+        [] { return std::unique_ptr<QWidget>(new overview::OverviewWindow(nullptr)); });
     QTest::newRow("frmHelp") << WindowMaker([] {
         // The help window has one instance; it is made anew for each language.
         HelpWindow* help = HelpWindow::open(HelpWindow::Tab::Contents, nullptr);
