@@ -22,6 +22,8 @@ private slots:
     void userPath();
     void foreignFormsAreRefused_data();
     void foreignFormsAreRefused();
+    void startDateShowsItsWholeYear_data();
+    void startDateShowsItsWholeYear();
 };
 
 using namespace Qt::StringLiterals;
@@ -234,3 +236,31 @@ void LocaleFieldsTest::foreignFormsAreRefused()
 
 QTEST_MAIN(LocaleFieldsTest)
 #include "locale_fields_test.moc"
+
+void LocaleFieldsTest::startDateShowsItsWholeYear_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en_US short date")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "9/28/2027";
+    QTest::newRow("de_DE short date") << QLocale(QLocale::German, QLocale::Germany) << "28.09.2027";
+    // The C locale spells the month out, which the designed width cannot
+    // hold with a four-digit year.
+    QTest::newRow("C locale falls back to ISO") << QLocale::c() << "2027-09-28";
+}
+
+void LocaleFieldsTest::startDateShowsItsWholeYear()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+
+    QLocale::setDefault(locale);
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    auto* picker = driver.find<QDateEdit>("dtpStartDate");
+    picker->setDate(QDate(2027, 9, 28));
+    QCOMPARE(picker->text(), shown);
+    QVERIFY(picker->fontMetrics().horizontalAdvance(shown) <= picker->width());
+}
