@@ -18,7 +18,7 @@ namespace {
 // Breaks text between words into lines no wider than width where it can; a
 // word wider than that stands whole on its own line. Nothing is cut off: the
 // line is read for its figures.
-QStringList wrapped(const QString& text, const QFontMetricsF& metrics, qreal width)
+QStringList wrappedWords(const QString& text, const QFontMetricsF& metrics, qreal width)
 {
     QStringList lines;
     QString line;
@@ -35,6 +35,30 @@ QStringList wrapped(const QString& text, const QFontMetricsF& metrics, qreal wid
     }
     if (!line.isEmpty())
         lines << line;
+    return lines;
+}
+
+// As wrappedWords, but breaking at the " · " between the text's parts where
+// a part fits on a line, so that no fact is split from its figure; the dot
+// ends the broken line.
+QStringList wrapped(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    const QString separator = QStringLiteral(" \u00b7 ");
+    QStringList parts;
+    QString line;
+    for (const QString& part : text.split(separator)) {
+        const QString longer = line.isEmpty() ? part : line + separator + part;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            parts << line + QStringLiteral(" \u00b7");
+            line = part;
+        }
+    }
+    parts << line;
+    QStringList lines;
+    for (const QString& part : parts)
+        lines << wrappedWords(part, metrics, width);
     return lines;
 }
 
