@@ -428,12 +428,14 @@ void AmortizationWindow::btnBalloon_Click()
 
 void AmortizationWindow::btnPrint_Click()
 {
-    showPrintOutcome(print::printSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer()));
+    showPrintOutcome(print::printSchedule(
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), {}, lblPayoff->text()));
 }
 
 void AmortizationWindow::mnuPrintPreview_Click()
 {
-    showPrintOutcome(print::previewSchedule(this, *mfgSchedule, *mfgHeader, *picLogo->renderer()));
+    showPrintOutcome(print::previewSchedule(
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), lblPayoff->text()));
 }
 
 void AmortizationWindow::showPrintOutcome(print::PrintOutcome outcome)

@@ -16,7 +16,8 @@
 //     -> ScheduleModel / SummaryModel (src/models: locale currency, dates)
 //     -> mfgSchedule / mfgHeader, set up by setUpGrid (src/screen)
 //
-//   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo)
+//   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo,
+//                     lblPayoff's text)
 //   mnuPrintPreview_Click -> print::previewSchedule (the same pages, on screen)
 //     -> FlexGridPrint: SchedulePages lays the pages out, GridPainter draws the
 //        same grids in twips page by page

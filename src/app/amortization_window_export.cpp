@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSvgWidget>
@@ -119,8 +120,8 @@ void AmortizationWindow::mnuSavePdf_Click()
             QStringLiteral("pdf") });
     if (path.isEmpty())
         return;
-    showSaveFailure(
-        exporting::writeSchedulePdf(this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path));
+    showSaveFailure(exporting::writeSchedulePdf(
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path, lblPayoff->text()));
 }
 
 void AmortizationWindow::showSaveFailure(const std::optional<QString>& reason)

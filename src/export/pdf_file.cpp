@@ -12,7 +12,7 @@
 namespace exporting {
 
 std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo, const QString& path)
+    QSvgRenderer& logo, const QString& path, const QString& payoffLine)
 {
     // The printer writes its file by name as it goes; the pages are printed to
     // a temporary file first, and only a finished document reaches the target.
@@ -21,11 +21,13 @@ std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, Q
         return pages.errorString();
 
     const print::PrintOutcome outcome = print::printSchedule(
-        parent, schedule, summary, logo, [&pages](QPrinter& printer, QWidget*) {
+        parent, schedule, summary, logo,
+        [&pages](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pages.fileName());
             return true;
-        });
+        },
+        payoffLine);
     if (outcome != print::PrintOutcome::Printed)
         return QCoreApplication::translate("exporting", "The pages could not be printed.");
 

@@ -75,7 +75,7 @@ QMarginsF marginsTwips(const QPrinter& printer)
 }
 
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
-    QPageLayout::Orientation orientation, int titleRows)
+    QPageLayout::Orientation orientation, int titleRows, const QString& payoffLine)
 {
     fgPrint.scrollToTop();
 
@@ -85,7 +85,7 @@ bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, Q
     // Every page is laid out before the first is begun: a page too short for
     // one row then fails before anything reaches the printer.
     const SchedulePages pages(fgPrint, header, titleRows, sheetTwips(printer.pageLayout()),
-        marginsTwips(printer), QDate::currentDate());
+        marginsTwips(printer), QDate::currentDate(), payoffLine);
     if (!pages.isValid())
         return false;
     const std::vector<int> chosen = pagesToPrint(pages.pageCount(), printer.printRange(),

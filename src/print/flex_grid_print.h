@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QSizeF>
+#include <QString>
 
 class QPrinter;
 class QSvgRenderer;
@@ -31,8 +32,9 @@ QMarginsF marginsTwips(const QPrinter& printer);
 // Returns true when the document was ended normally (also when the range
 // holds no page, and nothing is printed); false when the printer could not be
 // opened, painting failed or the page is too short for a single row under the
-// titles, in which case the document is aborted.
+// titles, in which case the document is aborted. payoffLine, when not empty,
+// is printed whole under the summary on every page.
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
-    QPageLayout::Orientation orientation, int titleRows);
+    QPageLayout::Orientation orientation, int titleRows, const QString& payoffLine = {});
 
 } // namespace print

@@ -24,7 +24,8 @@ bool hasRows(const QTableView& schedule)
 
 // The choices for the printer as it stands. The dialog may turn the sheet,
 // so the page range may reach as far as the longer of the two layouts.
-PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTableView& summary)
+PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTableView& summary,
+    const QString& payoffLine)
 {
     PrintChoices choices;
     const QPageLayout::Orientation current = printer.pageLayout().orientation();
@@ -32,7 +33,7 @@ PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTa
         QPageLayout layout = printer.pageLayout();
         layout.setOrientation(orientation);
         const SchedulePages pages(schedule, summary, TitleRows, sheetTwips(layout),
-            marginsTwips(printer), QDate::currentDate());
+            marginsTwips(printer), QDate::currentDate(), payoffLine);
         if (!pages.isValid())
             continue;
         choices.lastPage = qMax(choices.lastPage, pages.pageCount());
@@ -64,7 +65,8 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& cho
 }
 
 PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
+    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter,
+    const QString& payoffLine)
 {
     if (!hasRows(schedule))
         return PrintOutcome::NoSchedule;
@@ -73,19 +75,19 @@ PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& su
     printer.setDocName(DocumentName);
     const bool chosen = askForPrinter
         ? askForPrinter(printer, parent)
-        : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary));
+        : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary, payoffLine));
     if (!chosen)
         return PrintOutcome::Cancelled;
 
     // The orientation chosen in the dialog is the one printed.
-    if (!FlexGridPrint(
-            printer, schedule, summary, logo, printer.pageLayout().orientation(), TitleRows))
+    if (!FlexGridPrint(printer, schedule, summary, logo, printer.pageLayout().orientation(),
+            TitleRows, payoffLine))
         return PrintOutcome::Failed;
     return PrintOutcome::Printed;
 }
 
-PrintOutcome previewSchedule(
-    QWidget* parent, QTableView& schedule, QTableView& summary, QSvgRenderer& logo)
+PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const QString& payoffLine)
 {
     if (!hasRows(schedule))
         return PrintOutcome::NoSchedule;
@@ -98,8 +100,8 @@ PrintOutcome previewSchedule(
     // prints; only the last drawing's failure is worth a notice.
     bool failed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        failed = !FlexGridPrint(
-            *target, schedule, summary, logo, target->pageLayout().orientation(), TitleRows);
+        failed = !FlexGridPrint(*target, schedule, summary, logo,
+            target->pageLayout().orientation(), TitleRows, payoffLine);
     });
     // The preview closes itself, accepted, once the user has printed from it.
     const bool printed = dialog.exec() == QDialog::Accepted;

@@ -4,6 +4,8 @@
 // then asks for a printer or shows the pages, and prints the schedule under
 // the loan summary.
 
+#include <QString>
+
 #include <functional>
 
 class QPrinter;
@@ -39,9 +41,12 @@ enum class PrintOutcome {
 // dialog. Without askForPrinter the print dialog is shown, its page range
 // up to the schedule's page count and its current page the page of the
 // schedule's current row. When the user cancels the dialog nothing is
-// printed and the schedule is not scrolled.
+// printed and the schedule is not scrolled. payoffLine (the loan's payoff
+// facts, as the window words them) is printed under the summary on every
+// page; an empty one leaves no line.
 PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {});
+    QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {},
+    const QString& payoffLine = {});
 
 // The objectName of the Print Preview window.
 inline constexpr const char* PreviewDialogName = "dlgPrintPreview";
@@ -50,7 +55,7 @@ inline constexpr const char* PreviewDialogName = "dlgPrintPreview";
 // user may print them: Printed when the user did, Cancelled when the preview
 // was closed, Failed when the last drawing of the pages, for the preview or
 // for the printer, failed, NoSchedule (and no preview) without rows.
-PrintOutcome previewSchedule(
-    QWidget* parent, QTableView& schedule, QTableView& summary, QSvgRenderer& logo);
+PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
+    QSvgRenderer& logo, const QString& payoffLine = {});
 
 } // namespace print

@@ -13,8 +13,59 @@
 
 namespace print {
 
+namespace {
+
+// Breaks text between words into lines no wider than width where it can; a
+// word wider than that stands whole on its own line. Nothing is cut off: the
+// line is read for its figures.
+QStringList wrappedWords(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    QStringList lines;
+    QString line;
+    // Only plain spaces break: a locale's no-break space keeps a figure and
+    // its currency sign together.
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+// As wrappedWords, but breaking at the " · " between the text's parts where
+// a part fits on a line, so that no fact is split from its figure; the dot
+// ends the broken line.
+QStringList wrapped(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    const QString separator = QStringLiteral(" \u00b7 ");
+    QStringList parts;
+    QString line;
+    for (const QString& part : text.split(separator)) {
+        const QString longer = line.isEmpty() ? part : line + separator + part;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            parts << line + QStringLiteral(" \u00b7");
+            line = part;
+        }
+    }
+    parts << line;
+    QStringList lines;
+    for (const QString& part : parts)
+        lines << wrappedWords(part, metrics, width);
+    return lines;
+}
+
+} // namespace
+
 SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
-    QSizeF sheet, const QMarginsF& margins, QDate printed)
+    QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine)
     : schedule_(schedule)
     , summary_(summary)
     , printed_(QLocale().toString(printed, schedule::shortDateFormat()))
@@ -39,14 +90,21 @@ SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summa
     summaryScale_ = fitScale(summary_.width(), printableWidth);
 
     // The summary sits the schedule's title height below its usual top; a
-    // summary grown by wrapped titles pushes the schedule down rather than
-    // overlapping it.
+    // summary grown by wrapped titles, and the payoff line under it, push the
+    // schedule down rather than overlap it.
     summaryTop_ = PageLayout::SummaryTop + shift_.y() + titleHeight_ * scheduleScale_;
     qreal summaryHeight = 0;
     for (int row = 0; row < summary_.rowCount(); ++row)
         summaryHeight += summary_.rowHeight(row);
-    tableTop_ = qMax<qreal>(
-        PageLayout::TopBorder + shift_.y(), summaryTop_ + summaryHeight * summaryScale_);
+    const qreal summaryBottom = summaryTop_ + summaryHeight * summaryScale_;
+    payoffTop_ = summaryBottom + PageLayout::PayoffGap;
+    const qreal tablesWidth
+        = qMax(schedule_.width() * scheduleScale_, summary_.width() * summaryScale_);
+    payoffLines_ = wrapped(payoffLine, footerFont_.metrics(), tablesWidth);
+    const qreal payoffRoom = payoffLines_.isEmpty()
+        ? 0
+        : payoffLines_.size() * footerFont_.metrics().lineSpacing() + 2 * PageLayout::PayoffGap;
+    tableTop_ = qMax<qreal>(PageLayout::TopBorder + shift_.y(), summaryBottom + payoffRoom);
 
     // Rows are fitted at their printed height, rounded up so that a page
     // never takes more than it has room for.
@@ -108,6 +166,18 @@ void SchedulePages::paint(QPainter& painter, int page, const QPixmap& logo) cons
     painter.scale(summaryScale_, summaryScale_);
     summary_.paintRows(painter, QPointF(0, 0), 0, summary_.rowCount());
     painter.restore();
+
+    if (!payoffLines_.isEmpty()) {
+        painter.save();
+        painter.setFont(footerFont_.font());
+        painter.setPen(Qt::black);
+        const QFontMetricsF& metrics = footerFont_.metrics();
+        for (int line = 0; line < payoffLines_.size(); ++line)
+            painter.drawText(QPointF(PageLayout::LeftBorder + shift_.x(),
+                                 payoffTop_ + metrics.ascent() + line * metrics.lineSpacing()),
+                payoffLines_.at(line));
+        painter.restore();
+    }
 
     painter.save();
     painter.translate(PageLayout::LeftBorder + shift_.x(), tableTop_);

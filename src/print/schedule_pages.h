@@ -1,8 +1,8 @@
 #pragma once
 
 // The printed schedule laid out on one sheet size: where the logo, the loan
-// summary, the schedule's title row, each page's band of rows and the footer
-// go, and how many pages that makes. Painting a page needs no printer: any
+// summary, the payoff line, the schedule's title row, each page's band of rows
+// and the footer go, and how many pages that makes. Painting a page needs no printer: any
 // QPainter whose units are twips will do, so a page can be looked at as an
 // image.
 
@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 
 #include <vector>
 
@@ -38,6 +39,7 @@ struct PageLayout {
     static constexpr int RightBorder = 360;
     static constexpr int BottomReserve = 1000; // below the last row of a page
     static constexpr int FooterGap = 120; // between the last row and the footer
+    static constexpr int PayoffGap = 60; // above and below the payoff line
 };
 
 class SchedulePages {
@@ -49,9 +51,12 @@ public:
     // margins (twips) are the least room the printer or the user wants kept
     // free at each edge: where one is wider than the layout's own border
     // there, the layout moves in or shrinks to keep it. printed is the date
-    // the footer shows, written as the schedule writes its dates.
+    // the footer shows, written as the schedule writes its dates. payoffLine
+    // (the loan's payoff facts; none when empty) stands under the summary on
+    // every page, wrapped at the schedule's width, and moves the schedule
+    // down as far as it needs.
     SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
-        QSizeF sheet, const QMarginsF& margins, QDate printed);
+        QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine = {});
 
     // False when the sheet is too short to hold one row under the titles.
     bool isValid() const { return valid_; }
@@ -66,6 +71,8 @@ public:
     double summaryScale() const { return summaryScale_; }
     // Where the schedule table's title row and band of rows land on `page`.
     QRectF scheduleRect(int page) const;
+    // The payoff line as printed, one entry a printed line; empty without one.
+    const QStringList& payoffLines() const { return payoffLines_; }
 
     // Paints page `page` (0-based): painter's units are twips from the
     // sheet's top-left corner. logo is stretched into the logo rectangle.
@@ -85,9 +92,11 @@ private:
     QPointF shift_; // of the whole layout, to keep wide margins free
     QRectF logoRect_;
     qreal summaryTop_ = 0;
+    qreal payoffTop_ = 0;
+    QStringList payoffLines_;
     qreal tableTop_ = 0;
     QString printed_;
-    PrintFont footerFont_;
+    PrintFont footerFont_; // also the payoff line's
     bool valid_ = false;
     std::vector<PageBand> bands_;
 };

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -395,13 +396,15 @@ void ExportWindowTest::savedPdfIsWhatPrintGives()
     const QString printed = dir.filePath("printed.pdf");
     const QString saved = dir.filePath("saved.pdf");
 
-    const print::PrintOutcome outcome = print::printSchedule(&driver.window, *driver.grid,
-        *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
+    const print::PrintOutcome outcome = print::printSchedule(
+        &driver.window, *driver.grid, *driver.find<QTableView>("mfgHeader"),
+        *driver.find<QSvgWidget>("picLogo")->renderer(),
         [&printed](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed);
             return true;
-        });
+        },
+        driver.find<QLabel>("lblPayoff")->text());
     QCOMPARE(outcome, print::PrintOutcome::Printed);
 
     driver.grid->scrollToBottom();
@@ -420,6 +423,7 @@ void ExportWindowTest::savedPdfIsWhatPrintGives()
     QCOMPARE(savedText->size(), pages);
     QCOMPARE(*savedText, *printedText);
     QVERIFY(savedText->last().contains("360"));
+    QVERIFY(savedText->last().contains("Paid off ")); // the payoff line, as Print shows it
 }
 
 QTEST_MAIN(ExportWindowTest)

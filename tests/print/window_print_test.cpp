@@ -1,6 +1,7 @@
 // Prints the schedule of the real main window: the Schedule command fills the
-// grids, and the Print command's printing puts them on A4 pages of a PDF. The
-// print dialog and the preview are the real ones, looked into and closed.
+// grids and the payoff line, and the Print command's printing puts them on
+// A4 or Letter pages of a PDF. The print dialog and the preview are the real
+// ones, looked into and closed.
 
 #include "amortization_window.h"
 #include "dialog_answerer.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -29,6 +31,7 @@ class WindowPrintTest : public QObject {
 
 private slots:
     void cleanup();
+    void printsTheWindowsSchedule_data();
     void printsTheWindowsSchedule();
     void figuresFollowTheLocale_data();
     void figuresFollowTheLocale();
@@ -63,17 +66,25 @@ void makeSchedule(WindowDriver& driver, const QString& payments, const QString& 
     driver.button("btnSchedule")->click();
 }
 
+// The payoff line as the window shows it, which Print puts under the summary.
+QString payoffLine(WindowDriver& driver)
+{
+    return driver.find<QLabel>("lblPayoff")->text();
+}
+
 // Prints the window's schedule to an A4 PDF file, as if chosen in the dialog.
 bool printToPdf(WindowDriver& driver, const QString& path)
 {
-    const print::PrintOutcome outcome = print::printSchedule(&driver.window,
-        *driver.find<QTableView>("mfgSchedule"), *driver.find<QTableView>("mfgHeader"),
-        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
+    const print::PrintOutcome outcome = print::printSchedule(
+        &driver.window, *driver.find<QTableView>("mfgSchedule"),
+        *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
+        [&path](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             printer.setPageSize(QPageSize(QPageSize::A4));
             return true;
-        });
+        },
+        payoffLine(driver));
     return outcome == print::PrintOutcome::Printed;
 }
 
@@ -140,8 +151,22 @@ void WindowPrintTest::cleanup()
     QLocale::setDefault(QLocale::system());
 }
 
+void WindowPrintTest::printsTheWindowsSchedule_data()
+{
+    QTest::addColumn<int>("paper"); // a QPageSize::PageSizeId
+    QTest::addColumn<int>("rowsPerPage");
+    QTest::newRow("A4") << int(QPageSize::A4) << 49;
+    // Letter is too short for 49 rows under the head, with or without the line.
+    QTest::newRow("Letter") << int(QPageSize::Letter) << 47;
+}
+
+// Extra principal makes the payoff line its longest, wrapped under the
+// summary; the pages still hold as many rows as without it.
 void WindowPrintTest::printsTheWindowsSchedule()
 {
+    QFETCH(int, paper);
+    QFETCH(int, rowsPerPage);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     DialogAnswerer notices;
     AmortizationWindow window;
     window.show();
@@ -150,6 +175,7 @@ void WindowPrintTest::printsTheWindowsSchedule()
     window.findChild<QLineEdit*>("txtNumberOfPayments")->setText("360");
     window.findChild<QLineEdit*>("txtInterestRate")->setText("7.5");
     window.findChild<QLineEdit*>("txtPrincipal")->setText("100000");
+    window.findChild<QLineEdit*>("txtExtra")->setText("100");
     window.findChild<QPushButton*>("btnSchedule")->click();
     QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
 
@@ -160,18 +186,22 @@ void WindowPrintTest::printsTheWindowsSchedule()
     QCOMPARE(rows.rowCount(), 360);
     schedule->scrollToBottom();
     QVERIFY(schedule->rowAt(0) > 0);
+    const QString payoff = window.findChild<QLabel*>("lblPayoff")->text();
+    QVERIFY(payoff.startsWith("Paid off ") && payoff.contains(" · without the extra: "));
 
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
     auto* logo = window.findChild<QSvgWidget*>("picLogo");
     QVERIFY(logo);
     const print::PrintOutcome outcome = print::printSchedule(
-        &window, *schedule, *summary, *logo->renderer(), [&path](QPrinter& printer, QWidget*) {
+        &window, *schedule, *summary, *logo->renderer(),
+        [&path, paper](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
             return true;
-        });
+        },
+        payoff);
     QCOMPARE(outcome, print::PrintOutcome::Printed);
     QCOMPARE(schedule->rowAt(0), 0);
     QCOMPARE(print_test::pdfPageCount(path), 8);
@@ -191,16 +221,23 @@ void WindowPrintTest::printsTheWindowsSchedule()
     for (int column = 0; column < 4; ++column)
         summaryRow << cell(loan, 0, column);
 
-    // Every page: the summary row, the title row, and its share of the rows,
-    // each row with its period number and date, once in the whole document.
+    // Every page: the summary row, the whole payoff line between it and the
+    // title row, and its share of the rows, each row with its period number
+    // and date, once in the whole document.
     for (int page = 0; page < pages->size(); ++page) {
         const QString& text = pages->at(page);
+        const int payoffAt = text.indexOf("Paid off ");
+        QVERIFY2(text.simplified().contains(payoff.simplified()),
+            qPrintable(QString("no whole payoff line on page %1: %2").arg(page + 1).arg(text)));
+        QVERIFY2(
+            text.indexOf(summaryRow.last()) < payoffAt && payoffAt < text.indexOf(title(rows, 5)),
+            qPrintable(QString("payoff line out of place on page %1: %2").arg(page + 1).arg(text)));
         QVERIFY2(linesBeginningWith(text, summaryRow) == 1,
             qPrintable(QString("no summary on page %1: %2").arg(page + 1).arg(text)));
         QVERIFY2(linesBeginningWith(text, { title(rows, 0), title(rows, 1) }) == 1,
             qPrintable(QString("no title row on page %1").arg(page + 1)));
-        const int first = page * 49;
-        const int last = qMin(first + 49, 360);
+        const int first = page * rowsPerPage;
+        const int last = qMin(first + rowsPerPage, 360);
         for (int row = 0; row < 360; ++row) {
             const int expected = row >= first && row < last ? 1 : 0;
             QVERIFY2(
@@ -321,13 +358,15 @@ void WindowPrintTest::previewShowsThePagesPrintGives()
     makeSchedule(driver, "360", "7.5", "100000");
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const print::PrintOutcome printed = print::printSchedule(&driver.window,
-        *driver.find<QTableView>("mfgSchedule"), *driver.find<QTableView>("mfgHeader"),
-        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
+    const print::PrintOutcome printed = print::printSchedule(
+        &driver.window, *driver.find<QTableView>("mfgSchedule"),
+        *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
+        [&path](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        },
+        payoffLine(driver));
     QCOMPARE(printed, print::PrintOutcome::Printed);
     const int printedPages = print_test::pdfPageCount(path);
     QVERIFY(printedPages >= 8);
@@ -356,6 +395,7 @@ void WindowPrintTest::previewShowsThePagesPrintGives()
     const auto previewText = print_test::pdfTextPages(fromPreview);
     QVERIFY2(printedText && previewText, "pdftotext (poppler-utils) is needed to read the pages");
     QCOMPARE(*previewText, *printedText);
+    QVERIFY(previewText->last().contains("Paid off "));
 }
 
 void WindowPrintTest::previewNeedsASchedule()
