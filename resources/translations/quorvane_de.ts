@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
@@ -513,6 +513,13 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>Total</source>
         <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>print</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "schedule_pages.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -13,7 +14,6 @@ namespace print {
 
 namespace {
 
-const QString DocumentName = QStringLiteral("Amortization Schedule");
 constexpr int TitleRows = 1; // the schedule's single title row
 
 bool hasRows(const QTableView& schedule)
@@ -46,6 +46,11 @@ PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTa
 
 } // namespace
 
+QString documentName()
+{
+    return QCoreApplication::translate("print", "Amortization Schedule");
+}
+
 bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& choices)
 {
     // "Pages from 1 to" the last page, until the user narrows it. The range
@@ -72,7 +77,7 @@ PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& su
         return PrintOutcome::NoSchedule;
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DocumentName);
+    printer.setDocName(documentName());
     const bool chosen = askForPrinter
         ? askForPrinter(printer, parent)
         : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary, payoffLine));
@@ -93,7 +98,7 @@ PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& 
         return PrintOutcome::NoSchedule;
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DocumentName);
+    printer.setDocName(documentName());
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QLatin1String(PreviewDialogName));
     // The preview draws the pages afresh whenever the user turns the sheet or

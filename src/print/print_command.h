@@ -36,6 +36,9 @@ enum class PrintOutcome {
     Failed, // printing failed part-way and the document was abandoned
 };
 
+// The name a print queue lists the job under, in the user's language.
+QString documentName();
+
 // Prints the schedule under the loan summary and the logo, with the
 // schedule's title row on every page, in the orientation chosen in the
 // dialog. Without askForPrinter the print dialog is shown, its page range

@@ -13,6 +13,7 @@
 
 #include "about/about_box.h"
 #include "overview/overview_window.h"
+#include "print/print_command.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -170,16 +171,7 @@ void GermanTest::clearAsksInGerman()
 
 void GermanTest::everyNoticeSpeaksGerman()
 {
-    QList<loan::Outcome> outcomes;
-    for (int n = int(loan::Notice::InterestRateZero); n <= int(loan::Notice::PrintFailed); ++n) {
-        if (loan::Notice(n) != loan::Notice::NotANumber)
-            outcomes << loan::Outcome { loan::Notice(n) };
-    }
-    for (auto field : { loan::Field::NumberOfPayments, loan::Field::InterestRate,
-             loan::Field::Principal, loan::Field::PaymentAmount, loan::Field::Extra })
-        outcomes << loan::Outcome { loan::Notice::NotANumber, field };
-
-    for (const loan::Outcome& outcome : outcomes) {
+    for (const loan::Outcome& outcome : loan::allNotices()) {
         useLocale("en_US");
         const QString english = noticeText(outcome);
         useLocale("de_DE");
@@ -190,6 +182,8 @@ void GermanTest::everyNoticeSpeaksGerman()
     QCOMPARE(noticeText({ loan::Notice::NotANumber, loan::Field::Extra }),
         QStringLiteral("Sondertilgung ist keine gültige Zahl."));
     QCOMPARE(programTitle(), QStringLiteral("Quorvane Tilgungsrechner"));
+    // The name a print queue lists the job under.
+    QCOMPARE(print::documentName(), QStringLiteral("Tilgungsplan"));
 }
 
 void GermanTest::noVisibleTextIsLeftInEnglish_data()
