@@ -114,6 +114,9 @@ void setTextIfChanged(QLineEdit* field, const QString& text)
         field->setText(text);
 }
 
+// The client area as designed, below the menu bar and above the status bar.
+constexpr QSize DesignedClientSize(twipsToPixels(11655), twipsToPixels(6855));
+
 // The window is laid out in twips for a small sans-serif face of 8.25 points;
 // Liberation Sans has the metrics the layout was drawn for, and where it is
 // missing the desktop's own sans-serif face stands in.
@@ -147,7 +150,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
 
     // The designed size is the smallest the window can be; any room beyond
     // it goes to the schedule, the other controls keeping their places.
-    centralWidget()->setMinimumSize(twipsToPixels(11655), twipsToPixels(6855));
+    centralWidget()->setMinimumSize(DesignedClientSize);
     resize(minimumSizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -162,7 +165,7 @@ void AmortizationWindow::createControls()
     setCentralWidget(client);
     // At its designed size while the controls are placed, so that the ones
     // that grow learn their designed margins.
-    client->resize(twipsToPixels(11655), twipsToPixels(6855));
+    client->resize(DesignedClientSize);
 
     auto* fraValues = frame(client, "fraValues", twipsRect(120, 120, 3975, 3495));
     btnNumberOfPayments = button(

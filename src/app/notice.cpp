@@ -79,15 +79,10 @@ QString programTitle()
     return about::productTitle();
 }
 
-void ShowNotice(QWidget* parent, const QString& text)
-{
-    QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
-    notice.exec();
-}
-
 void ShowNotice(QWidget* parent, const QString& text, const QString& reason)
 {
     QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
+    // An empty reason adds no line to the box.
     notice.setInformativeText(reason);
     notice.exec();
 }

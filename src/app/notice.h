@@ -15,11 +15,9 @@ QString noticeText(loan::Outcome outcome);
 // A field as a notice names it: its button's caption.
 QString fieldCaption(loan::Field field);
 
-// The modal notice every command uses: information icon, OK, the program's title.
-void ShowNotice(QWidget* parent, const QString& text);
-
-// The same notice with the system's reason for a failure below the text.
-void ShowNotice(QWidget* parent, const QString& text, const QString& reason);
+// The modal notice every command uses: information icon, OK, the program's
+// title, and the system's reason for a failure, when there is one, below the text.
+void ShowNotice(QWidget* parent, const QString& text, const QString& reason = {});
 
 // The program's title, as the main window and its notices and questions show it.
 QString programTitle();

@@ -1,5 +1,7 @@
 #include "clipboard_text.h"
 
+#include "plain_values.h"
+
 #include "loan/rules.h"
 #include "screen/grid_columns.h"
 
@@ -20,12 +22,6 @@ QString fourDigitYearFormat(const QLocale& locale)
         format.replace(year, QStringLiteral("yyyy"));
     }
     return format;
-}
-
-QDate toQDate(std::chrono::year_month_day date)
-{
-    return QDate(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-        static_cast<unsigned>(date.day()));
 }
 
 // The short date format read once into its parts, so that 1200 dates cost
@@ -155,12 +151,10 @@ struct CellWriter {
 QStringList values(const schedule::ScheduleRow& row)
 {
     static const QDate DayZero(1899, 12, 30);
-    const auto money
-        = [](double value) { return QString::number(value == 0 ? 0.0 : value, 'f', 2); };
     return { QString::number(row.period), QString::number(DayZero.daysTo(toQDate(row.date))),
-        QString::fromStdString(loan::NumberText(row.interestRate)), money(row.principal),
-        money(row.payment), money(row.appliedPrincipal), money(row.appliedInterest),
-        money(row.totalInterest), money(row.totalPrincipal), money(row.totalExtra) };
+        QString::fromStdString(loan::NumberText(row.interestRate)), plainMoney(row.principal),
+        plainMoney(row.payment), plainMoney(row.appliedPrincipal), plainMoney(row.appliedInterest),
+        plainMoney(row.totalInterest), plainMoney(row.totalPrincipal), plainMoney(row.totalExtra) };
 }
 
 // The HTML cells carry the values behind their text with a display format,

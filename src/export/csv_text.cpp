@@ -1,25 +1,13 @@
 #include "csv_text.h"
 
+#include "plain_values.h"
+
 #include "loan/rules.h"
 #include "screen/grid_columns.h"
-
-#include <QDate>
 
 namespace exporting {
 
 namespace {
-
-QString money(double value)
-{
-    return QString::number(value == 0 ? 0.0 : value, 'f', 2);
-}
-
-QString isoDate(std::chrono::year_month_day date)
-{
-    return QDate(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-        static_cast<unsigned>(date.day()))
-        .toString(Qt::ISODate);
-}
 
 void appendLine(QString& text, const QStringList& fields)
 {
@@ -55,10 +43,12 @@ QByteArray csvText(std::span<const schedule::ScheduleRow> rows)
     appendLine(text, titles);
     for (const schedule::ScheduleRow& row : rows)
         appendLine(text,
-            { QString::number(row.period), isoDate(row.date),
-                QString::fromStdString(loan::NumberText(row.interestRate)), money(row.principal),
-                money(row.payment), money(row.appliedPrincipal), money(row.appliedInterest),
-                money(row.totalInterest), money(row.totalPrincipal), money(row.totalExtra) });
+            { QString::number(row.period), toQDate(row.date).toString(Qt::ISODate),
+                QString::fromStdString(loan::NumberText(row.interestRate)),
+                plainMoney(row.principal), plainMoney(row.payment),
+                plainMoney(row.appliedPrincipal), plainMoney(row.appliedInterest),
+                plainMoney(row.totalInterest), plainMoney(row.totalPrincipal),
+                plainMoney(row.totalExtra) });
     return text.toUtf8();
 }
 

@@ -5,6 +5,8 @@
 #include "table_text.h"
 #include "yearly_model.h"
 
+#include "about/product_texts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -24,9 +26,6 @@
 namespace overview {
 
 namespace {
-
-const QString ProgramTitle
-    = QCoreApplication::translate("about", "Quorvane Amortization Calculator");
 
 QChartView* chartView(const char* name, LoanChart& chart)
 {
@@ -177,7 +176,7 @@ void OverviewWindow::btnSaveImage_Click()
     if (path.isEmpty())
         return;
     if (!saveWidgetImage(*chart, path)) {
-        QMessageBox notice(QMessageBox::Information, ProgramTitle,
+        QMessageBox notice(QMessageBox::Information, about::productTitle(),
             QCoreApplication::translate("overview", "The image could not be saved."),
             QMessageBox::Ok, this);
         notice.exec();

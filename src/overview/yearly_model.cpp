@@ -8,6 +8,26 @@
 
 namespace overview {
 
+namespace {
+
+// The money a column shows, in whole cents; the display and the copied cell
+// read it from here so that they cannot pick different figures.
+std::int64_t cents(const schedule::YearTotals& totals, int column)
+{
+    switch (column) {
+    case YearlyModel::Principal:
+        return totals.principal;
+    case YearlyModel::Interest:
+        return totals.interest;
+    case YearlyModel::Extra:
+        return totals.extra;
+    default:
+        return totals.balance;
+    }
+}
+
+} // namespace
+
 int YearlyModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || years_.empty())
@@ -35,25 +55,14 @@ QVariant YearlyModel::data(const QModelIndex& index, int role) const
                            : QString::number(totals.year);
         case Payments:
             return QString::number(totals.payments);
-        case Principal:
-            return centsText(totals.principal);
-        case Interest:
-            return centsText(totals.interest);
-        case Extra:
-            return centsText(totals.extra);
-        case Balance:
-            return centsText(totals.balance);
         }
-        return {};
+        return centsText(cents(totals, index.column()));
     case CopyRole:
         if (index.column() >= Principal) {
             QLocale locale;
             locale.setNumberOptions(QLocale::OmitGroupSeparator);
-            const std::int64_t cents = index.column() == Principal ? totals.principal
-                : index.column() == Interest                       ? totals.interest
-                : index.column() == Extra                          ? totals.extra
-                                                                   : totals.balance;
-            return locale.toString(static_cast<double>(cents) / 100.0, 'f', 2);
+            return locale.toString(
+                static_cast<double>(cents(totals, index.column())) / 100.0, 'f', 2);
         }
         return data(index, Qt::DisplayRole);
     case Qt::TextAlignmentRole:

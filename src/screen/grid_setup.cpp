@@ -57,7 +57,7 @@ void setUpGrid(
 
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Base, QColor(128, 128, 128));
-    // Some desktop themes pair the selection's text with a too light a
+    // Some desktop themes pair the selection's text with too light a
     // selection colour; the grid's current cell must still read.
     for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
         palette.setColor(group, QPalette::Highlight,
