@@ -514,6 +514,26 @@ fehlt oder kann nicht gelesen werden.</translation>
         <source>Total</source>
         <translation>Summe</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance at Year End</source>
+        <translation>Restschuld am Jahresende</translation>
+    </message>
 </context>
 <context>
     <name>print</name>

@@ -71,7 +71,7 @@ OverviewWindow::OverviewWindow(QWidget* parent)
     titles->setSectionResizeMode(YearlyModel::Payments, QHeaderView::ResizeToContents);
     mfgYearly->setWordWrap(false);
 
-    auto* copy = new QAction(QStringLiteral("&Copy"), mfgYearly);
+    auto* copy = new QAction(QCoreApplication::translate("overview", "&Copy"), mfgYearly);
     copy->setObjectName(QStringLiteral("actCopyYearly"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);

@@ -84,11 +84,13 @@ QVariant YearlyModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[ColumnCount]
-        = { "Year", "Payments", "Principal", "Interest", "Extra", "Balance at Year End" };
+    static const char* const titles[ColumnCount] = { QT_TRANSLATE_NOOP("overview", "Year"),
+        QT_TRANSLATE_NOOP("overview", "Payments"), QT_TRANSLATE_NOOP("overview", "Principal"),
+        QT_TRANSLATE_NOOP("overview", "Interest"), QT_TRANSLATE_NOOP("overview", "Extra"),
+        QT_TRANSLATE_NOOP("overview", "Balance at Year End") };
     if (section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(titles[section]);
+    return QCoreApplication::translate("overview", titles[section]);
 }
 
 void YearlyModel::setYears(

@@ -140,6 +140,11 @@ void GermanTest::windowsSpeakGerman()
     QCOMPARE(
         about.findChild<QLabel*>("lblRights")->text(), QStringLiteral("Alle Rechte vorbehalten."));
 
+    overview::OverviewWindow overview(nullptr);
+    const QAbstractItemModel* yearly = overview.findChild<QTableView*>("mfgYearly")->model();
+    QCOMPARE(yearly->headerData(5, Qt::Horizontal).toString(),
+        QStringLiteral("Restschuld am Jahresende"));
+
     // English again is English exactly.
     useLocale("en_US");
     WindowDriver english;
