@@ -58,10 +58,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect g
     return place(new QLabel(caption, parent), name, geometry);
 }
 
-NumericField* inputField(
-    QWidget* parent, const char* name, NumericField::Accepts accepts, QRect geometry)
+NumericField* inputField(QWidget* parent, const char* name, FigureKind kind, QRect geometry)
 {
-    return place(new NumericField(accepts, parent), name, geometry);
+    return place(new NumericField(kind, parent), name, geometry);
 }
 
 // Result fields show what a command computed; the user may select and copy
@@ -170,20 +169,20 @@ void AmortizationWindow::createControls()
     auto* fraValues = frame(client, "fraValues", twipsRect(120, 120, 3975, 3495));
     btnNumberOfPayments = button(
         fraValues, "btnNumberOfPayments", tr("Number of Payments"), twipsRect(240, 360, 1695, 495));
-    txtNumberOfPayments = inputField(fraValues, "txtNumberOfPayments",
-        NumericField::Accepts::Digits, twipsRect(2280, 480, 1215, 285));
+    txtNumberOfPayments = inputField(
+        fraValues, "txtNumberOfPayments", FigureKind::Count, twipsRect(2280, 480, 1215, 285));
     btnInterestRate
         = button(fraValues, "btnInterestRate", tr("Interest Rate"), twipsRect(240, 960, 1695, 495));
-    txtInterestRate = inputField(fraValues, "txtInterestRate",
-        NumericField::Accepts::DigitsAndPoint, twipsRect(2280, 1080, 1215, 285));
+    txtInterestRate = inputField(
+        fraValues, "txtInterestRate", FigureKind::Rate, twipsRect(2280, 1080, 1215, 285));
     btnPrincipal
         = button(fraValues, "btnPrincipal", tr("Principal"), twipsRect(240, 1560, 1695, 495));
-    txtPrincipal = inputField(fraValues, "txtPrincipal", NumericField::Accepts::DigitsAndPoint,
-        twipsRect(2280, 1680, 1215, 285));
+    txtPrincipal = inputField(
+        fraValues, "txtPrincipal", FigureKind::Amount, twipsRect(2280, 1680, 1215, 285));
     btnPaymentAmount = button(
         fraValues, "btnPaymentAmount", tr("Payment Amount"), twipsRect(240, 2160, 1695, 495));
-    txtPaymentAmount = inputField(fraValues, "txtPaymentAmount",
-        NumericField::Accepts::DigitsAndPoint, twipsRect(2280, 2280, 1215, 285));
+    txtPaymentAmount = inputField(
+        fraValues, "txtPaymentAmount", FigureKind::Amount, twipsRect(2280, 2280, 1215, 285));
     btnBalloon = button(fraValues, "btnBalloon", tr("Balloon"), twipsRect(240, 2760, 1695, 495));
     txtBalloon = resultField(fraValues, "txtBalloon", twipsRect(2280, 2880, 1215, 285));
 
@@ -191,8 +190,8 @@ void AmortizationWindow::createControls()
     label(fraMoreInfo, "Label1", tr("Start Date:"), twipsRect(360, 480, 855, 255));
     dtpStartDate = datePicker(fraMoreInfo, "dtpStartDate", twipsRect(1920, 360, 1215, 375));
     label(fraMoreInfo, "Label2", tr("Extra Principal:"), twipsRect(360, 1080, 1215, 255));
-    txtExtra = inputField(fraMoreInfo, "txtExtra", NumericField::Accepts::DigitsAndPoint,
-        twipsRect(1920, 1080, 1215, 285));
+    txtExtra
+        = inputField(fraMoreInfo, "txtExtra", FigureKind::Amount, twipsRect(1920, 1080, 1215, 285));
     label(fraMoreInfo, "Label3", tr("Interest Saved:"), twipsRect(360, 1680, 1095, 255));
     txtInterestSaved
         = resultField(fraMoreInfo, "txtInterestSaved", twipsRect(1920, 1680, 1215, 285));
@@ -363,12 +362,12 @@ loan::LoanFields AmortizationWindow::readFields() const
     // The figures in the commands' form; the savings fields hold locale
     // currency and digits that no command reads.
     loan::LoanFields fields;
-    fields.numberOfPayments = commandText(txtNumberOfPayments->text());
-    fields.interestRate = commandText(txtInterestRate->text());
-    fields.principal = commandText(txtPrincipal->text());
-    fields.paymentAmount = commandText(txtPaymentAmount->text());
-    fields.balloon = commandText(txtBalloon->text());
-    fields.extra = commandText(txtExtra->text());
+    fields.numberOfPayments = txtNumberOfPayments->figure();
+    fields.interestRate = txtInterestRate->figure();
+    fields.principal = txtPrincipal->figure();
+    fields.paymentAmount = txtPaymentAmount->figure();
+    fields.balloon = commandText(txtBalloon->text(), FigureKind::Amount);
+    fields.extra = txtExtra->figure();
     fields.interestSaved = txtInterestSaved->text().toStdString();
     fields.paymentsSaved = txtPaymentsSaved->text().toStdString();
     fields.scheduleEnabled = btnSchedule->isEnabled();
@@ -377,12 +376,20 @@ loan::LoanFields AmortizationWindow::readFields() const
 
 void AmortizationWindow::writeFields(const loan::LoanFields& fields)
 {
-    setTextIfChanged(txtNumberOfPayments, fieldText(fields.numberOfPayments));
-    setTextIfChanged(txtInterestRate, fieldText(fields.interestRate));
-    setTextIfChanged(txtPrincipal, fieldText(fields.principal));
-    setTextIfChanged(txtPaymentAmount, fieldText(fields.paymentAmount));
-    setTextIfChanged(txtBalloon, fieldText(fields.balloon));
-    setTextIfChanged(txtExtra, fieldText(fields.extra));
+    // Only a figure the command changed is written: a field it left alone
+    // keeps the user's text as typed, group separators and all.
+    const loan::LoanFields shown = readFields();
+    const auto write = [](NumericField* field, const std::string& figure, const std::string& was) {
+        if (figure != was)
+            field->setFigure(figure);
+    };
+    write(txtNumberOfPayments, fields.numberOfPayments, shown.numberOfPayments);
+    write(txtInterestRate, fields.interestRate, shown.interestRate);
+    write(txtPrincipal, fields.principal, shown.principal);
+    write(txtPaymentAmount, fields.paymentAmount, shown.paymentAmount);
+    if (fields.balloon != shown.balloon)
+        txtBalloon->setText(fieldText(fields.balloon));
+    write(txtExtra, fields.extra, shown.extra);
     setTextIfChanged(txtInterestSaved, QString::fromStdString(fields.interestSaved));
     setTextIfChanged(txtPaymentsSaved, QString::fromStdString(fields.paymentsSaved));
     btnSchedule->setEnabled(fields.scheduleEnabled);

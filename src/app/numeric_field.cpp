@@ -3,17 +3,20 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-NumericField::NumericField(Accepts accepts, QWidget* parent)
+NumericField::NumericField(FigureKind kind, QWidget* parent)
     : QLineEdit(parent)
-    , accepts_(accepts)
+    , kind_(kind)
 {
 }
 
-bool NumericField::acceptsCharacter(QChar character, Accepts accepts, const QLocale& locale)
+std::string NumericField::figure() const
 {
-    if (character.unicode() >= '0' && character.unicode() <= '9')
-        return true;
-    return accepts == Accepts::DigitsAndPoint && QString(character) == locale.decimalPoint();
+    return commandText(text(), kind_);
+}
+
+void NumericField::setFigure(const std::string& figure)
+{
+    setText(fieldText(figure));
 }
 
 void NumericField::keyPressEvent(QKeyEvent* event)
@@ -31,9 +34,17 @@ void NumericField::keyPressEvent(QKeyEvent* event)
     const bool shortcut
         = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
     const bool types = text.size() == 1 && text.front().isPrint() && !shortcut;
-    if (types && !acceptsCharacter(text.front(), accepts_, QLocale())) {
-        event->accept(); // dropped without a beep, and without reaching the window
-        return;
+    if (types) {
+        const auto shown = typedCharacter(text.front(), kind_);
+        if (!shown) {
+            event->accept(); // dropped without a beep, and without reaching the window
+            return;
+        }
+        if (*shown != text.front()) {
+            insert(QString(*shown));
+            event->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

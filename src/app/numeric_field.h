@@ -1,30 +1,40 @@
 #pragma once
 
+#include "field_text.h"
+
 #include <QLineEdit>
+
 #include <QLocale>
 
-// An input field for one loan figure. Of the characters the user types, it
-// keeps digits and (where the figure may have decimals) the locale's decimal
-// separator, and drops every other one: minus, blanks, letters, and the
-// locale's group separator (the comma under English settings, the point under
-// German), so that a typed separator never changes a figure's size. Keys that
-// type no character edit as in any text field: Backspace, Delete and their
-// word-wise forms, the arrows, and the shortcuts to copy, cut, paste, undo
-// and select all. Enter does nothing. Text that arrives other than by typing
-// (a paste, a command writing the field) is taken as is; the next command
-// refuses what it cannot read.
+#include <string>
+
+// An input field for one loan figure of a kind (field_text.h): a number of
+// payments, an amount of money or a rate. Of the characters the user types,
+// it keeps digits and the separators that its kind reads under the locale,
+// shown as the locale writes them (a rate's "." and "," both as the locale's
+// decimal separator), and drops every other one: minus, letters, and blanks
+// where the locale does not group with a space. Where a separator stands is
+// not judged while typing; the field's figure() reads the whole text, pasted
+// or typed, by the one rule of field_text.h. Keys that type no character edit
+// as in any text field: Backspace, Delete and their word-wise forms, the
+// arrows, and the shortcuts to copy, cut, paste, undo and select all. Enter
+// does nothing.
 // Entering the field, by Tab or by a click, selects its whole text so that
 // typing replaces it.
 class NumericField : public QLineEdit {
     Q_OBJECT
 
 public:
-    enum class Accepts { Digits, DigitsAndPoint };
+    explicit NumericField(FigureKind kind, QWidget* parent = nullptr);
 
-    explicit NumericField(Accepts accepts, QWidget* parent = nullptr);
+    FigureKind kind() const { return kind_; }
 
-    // True when the typed character passes the field's filter under `locale`.
-    static bool acceptsCharacter(QChar character, Accepts accepts, const QLocale& locale);
+    // The text in the commands' form, or a text that no command reads when
+    // it is no figure of the field's kind (see commandText).
+    std::string figure() const;
+
+    // Shows a command's figure ("."-decimal) in the locale's form.
+    void setFigure(const std::string& figure);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +43,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Accepts accepts_;
+    FigureKind kind_;
     bool selectAfterClick_ = false;
 };

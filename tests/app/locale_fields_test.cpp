@@ -1,6 +1,6 @@
 // The five input fields under English, German and French settings: what the
 // key filter keeps, the figures each command writes back, and pasted figures
-// in a foreign form refused with a notice instead of misread.
+// read as typed ones are, or refused with a notice instead of misread.
 
 #include "dialog_answerer.h"
 #include "window_driver.h"
@@ -20,8 +20,8 @@ private slots:
     void typedSeparators();
     void userPath_data();
     void userPath();
-    void foreignFormsAreRefused_data();
-    void foreignFormsAreRefused();
+    void pastedFigures_data();
+    void pastedFigures();
     void startDateShowsItsWholeYear_data();
     void startDateShowsItsWholeYear();
 };
@@ -58,27 +58,24 @@ void LocaleFieldsTest::typedSeparators_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("en_US point kept") << English << "txtInterestRate"
-                                      << "7.5"
-                                      << "7.5";
-    QTest::newRow("en_US comma dropped") << English << "txtPrincipal"
-                                         << "1,000"
-                                         << "1000";
-    QTest::newRow("de_DE comma kept") << German << "txtInterestRate"
-                                      << "7,5"
-                                      << "7,5";
-    QTest::newRow("de_DE group point dropped") << German << "txtPrincipal"
-                                               << "100.000"
-                                               << "100000";
-    QTest::newRow("de_DE no separator in the count") << German << "txtNumberOfPayments"
-                                                     << "12,5"
-                                                     << "125";
-    QTest::newRow("fr_FR comma kept") << French << "txtExtra"
-                                      << "200,5"
-                                      << "200,5";
-    QTest::newRow("fr_FR point and blank dropped") << French << "txtPaymentAmount"
-                                                   << "1 000.5"
-                                                   << "10005";
+    const auto row
+        = [](const char* name, const QLocale& locale, const char* field, const QString& typed,
+              const QString& shown) { QTest::newRow(name) << locale << field << typed << shown; };
+    row("en_US rate point", English, "txtInterestRate", "7.5", "7.5");
+    row("en_US rate comma shows a point", English, "txtInterestRate", "7,5", "7.5");
+    row("en_US group kept", English, "txtPrincipal", "1,250,000.50", "1,250,000.50");
+    row("en_US group in the count", English, "txtNumberOfPayments", "1,200", "1,200");
+    row("en_US point in the count kept", English, "txtNumberOfPayments", "12.5", "12.5");
+    row("de_DE rate comma", German, "txtInterestRate", "7,5", "7,5");
+    row("de_DE rate point shows a comma", German, "txtInterestRate", "6.875", "6,875");
+    row("de_DE group kept", German, "txtPrincipal", "1.250.000,50", "1.250.000,50");
+    row("de_DE misplaced point kept", German, "txtPrincipal", "250000.50", "250000.50");
+    row("de_DE comma in the count kept", German, "txtNumberOfPayments", "12,5", "12,5");
+    row("fr_FR rate point shows a comma", French, "txtInterestRate", "6.875", "6,875");
+    row("fr_FR extra comma", French, "txtExtra", "200,5", "200,5");
+    row("fr_FR blank groups", French, "txtPaymentAmount", "1 000,5", u"1\u202f000,5"_s);
+    row("fr_FR point kept", French, "txtPaymentAmount", "1000.5", "1000.5");
+    row("fr_FR minus and letters dropped", French, "txtExtra", "-2e0", "20");
 }
 
 void LocaleFieldsTest::typedSeparators()
@@ -164,46 +161,57 @@ void LocaleFieldsTest::userPath()
     QCOMPARE(driver.text("txtPaymentsSaved"), QString("169"));
 }
 
-void LocaleFieldsTest::foreignFormsAreRefused_data()
+void LocaleFieldsTest::pastedFigures_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("plain"); // the same figure typed plainly; empty: refused
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("en_US 1,000") << English << "txtPrincipal"
-                                 << "1,000"
-                                 << "btnPaymentAmount"
-                                 << "Principal is not a valid number.";
-    QTest::newRow("de_DE 100,000.50") << German << "txtPrincipal"
-                                      << "100,000.50"
-                                      << "btnPaymentAmount"
-                                      << "Principal is not a valid number.";
-    QTest::newRow("de_DE 100.000") << German << "txtPrincipal"
-                                   << "100.000"
-                                   << "btnPaymentAmount"
-                                   << "Principal is not a valid number.";
-    QTest::newRow("de_DE 7.5") << German << "txtInterestRate"
-                               << "7.5"
-                               << "btnPaymentAmount"
-                               << "Interest Rate is not a valid number.";
-    QTest::newRow("fr_FR 200.5 extra") << French << "txtExtra"
-                                       << "200.5"
-                                       << "btnSchedule"
-                                       << "Extra Principal is not a valid number.";
-    QTest::newRow("de_DE 1234,5 is read") << German << "txtPrincipal"
-                                          << "1234,5"
-                                          << "btnPaymentAmount"
-                                          << "";
+    const auto read = [](const char* name, const QLocale& locale, const char* field,
+                          const QString& pasted, const QString& plain) {
+        QTest::newRow(name) << locale << field << pasted << plain << "btnPaymentAmount"
+                            << "";
+    };
+    const auto refused = [](const char* name, const QLocale& locale, const char* field,
+                             const QString& pasted, const char* button, const QString& notice) {
+        QTest::newRow(name) << locale << field << pasted << QString() << button << notice;
+    };
+    const QString principal = "Principal is not a valid number.";
+    read("en_US dollars", English, "txtPrincipal", "$400,000.00", "400000.00");
+    read("en_US grouped", English, "txtPrincipal", "100,000", "100000");
+    read("en_US rate comma", English, "txtInterestRate", "7,5", "7.5");
+    read("en_US rate percent", English, "txtInterestRate", "6.875 %", "6.875");
+    refused("en_US 1,00", English, "txtPrincipal", "1,00", "btnPaymentAmount", principal);
+    refused("en_US 1000,5", English, "txtPrincipal", "1000,5", "btnPaymentAmount", principal);
+    read("de_DE grouped", German, "txtPrincipal", "100.000", "100000");
+    read("de_DE grouped with cents", German, "txtPrincipal", "1.250.000,50", "1250000,50");
+    read("de_DE euros", German, "txtPrincipal", u"400.000,00\u00a0€"_s, "400000");
+    read("de_DE rate point", German, "txtInterestRate", "6.875", "6,875");
+    read("de_DE rate percent", German, "txtInterestRate", "6,875 %", "6,875");
+    refused("de_DE 250000.50", German, "txtPrincipal", "250000.50", "btnPaymentAmount", principal);
+    refused(
+        "de_DE 100,000.50", German, "txtPrincipal", "100,000.50", "btnPaymentAmount", principal);
+    refused("de_DE rate grouped", German, "txtInterestRate", "1.234,5", "btnPaymentAmount",
+        "Interest Rate is not a valid number.");
+    read("fr_FR plain space", French, "txtPrincipal", "100 000", "100000");
+    read("fr_FR narrow space euros", French, "txtPrincipal", u"1\u202f000,5 €"_s, "1000,5");
+    read("fr_FR rate point", French, "txtInterestRate", "7.5", "7,5");
+    refused("fr_FR 200.5 extra", French, "txtExtra", "200.5", "btnSchedule",
+        "Extra Principal is not a valid number.");
+    refused("fr_FR 1.000", French, "txtPrincipal", "1.000", "btnPaymentAmount", principal);
 }
 
-// Pasted text is not filtered; the command refuses it and leaves it as pasted.
-void LocaleFieldsTest::foreignFormsAreRefused()
+// Pasted text is read by the rule typing follows: it stays as pasted, and a
+// command reads it as the same figure typed plainly or refuses it.
+void LocaleFieldsTest::pastedFigures()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, field);
     QFETCH(QString, pasted);
+    QFETCH(QString, plain);
     QFETCH(QString, button);
     QFETCH(QString, notice);
 
@@ -228,10 +236,14 @@ void LocaleFieldsTest::foreignFormsAreRefused()
         if (button == "btnPaymentAmount")
             QCOMPARE(driver.text("txtPaymentAmount"), QString());
         QCOMPARE(driver.find<QTableView>("mfgSchedule")->model()->rowCount(), 0);
-    } else {
-        QCOMPARE(driver.text(field), QString("1234,50"));
-        QCOMPARE(driver.text("txtPaymentAmount"), QString("106,25"));
+        return;
     }
+    const QString payment = driver.text("txtPaymentAmount");
+    QVERIFY(!payment.isEmpty());
+    type(driver, field, plain);
+    click(driver, button);
+    QVERIFY(answerer.texts.isEmpty());
+    QCOMPARE(driver.text("txtPaymentAmount"), payment);
 }
 
 QTEST_MAIN(LocaleFieldsTest)

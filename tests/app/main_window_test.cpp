@@ -183,12 +183,12 @@ void MainWindowTest::typingIsFiltered_data()
     QTest::newRow("minus is dropped") << "txtInterestRate"
                                       << "-5"
                                       << "5";
-    QTest::newRow("comma is dropped") << "txtPrincipal"
-                                      << "1,000"
-                                      << "1000";
-    QTest::newRow("no point in the count") << "txtNumberOfPayments"
-                                           << "12.5"
-                                           << "125";
+    QTest::newRow("group separator stays") << "txtPrincipal"
+                                           << "1,000"
+                                           << "1,000";
+    QTest::newRow("separators stay in the count") << "txtNumberOfPayments"
+                                                  << "1,2.5"
+                                                  << "1,2.5";
     QTest::newRow("two points pass") << "txtPrincipal"
                                      << "1.2.3"
                                      << "1.2.3";
