@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace schedule {
 
@@ -19,10 +21,16 @@ QString percentText(double fraction)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double percent = fraction * 100;
-    const QString text = locale.toString(std::fabs(percent), 'f', 2) + locale.percent();
+    const double percent = std::fabs(fraction * 100);
+    // As many decimals as the rate has, so that 6.875 is not shown as 6.88;
+    // fraction × 100 may miss by a last bit, which 15 digits leave out.
+    const std::string plain = loan::NumberText(percent);
+    const auto point = plain.find('.');
+    const int decimals
+        = std::max(2, point == std::string::npos ? 0 : int(plain.size() - point - 1));
+    const QString text = locale.toString(percent, 'f', decimals) + locale.percent();
     // A value that shows as 0.00 has no sign to show.
-    if (percent < 0 && text != locale.toString(0.0, 'f', 2) + locale.percent())
+    if (fraction < 0 && text != locale.toString(0.0, 'f', 2) + locale.percent())
         return u'(' + text + u')';
     return text;
 }

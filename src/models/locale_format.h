@@ -13,8 +13,9 @@ namespace schedule {
 // The locale's currency format with its symbol and two decimals.
 QString currencyText(double value);
 
-// fraction × 100 with two decimals and the percent sign, no digit grouping,
-// a negative value in parentheses: 0.075 -> "7.50%", -0.075 -> "(7.50%)".
+// fraction × 100 with the decimals it has, at least two, and the percent
+// sign, no digit grouping, a negative value in parentheses: 0.075 -> "7.50%",
+// 0.06875 -> "6.875%", -0.075 -> "(7.50%)".
 QString percentText(double fraction);
 
 // The locale's short date with a four-digit year, in the locale's order and

@@ -70,6 +70,10 @@ void ScheduleModelsTest::formats_data()
     QTest::newRow("percent, negative in parentheses") << schedule::percentText(-0.075) << "(7.50%)";
     QTest::newRow("percent, no grouping") << schedule::percentText(12.345) << "1234.50%";
     QTest::newRow("percent, leading zero") << schedule::percentText(0.0025) << "0.25%";
+    QTest::newRow("percent, three decimals") << schedule::percentText(6.875 / 100) << "6.875%";
+    QTest::newRow("percent, solved rate") << schedule::percentText(7.499 / 100) << "7.499%";
+    QTest::newRow("percent, one decimal gets two") << schedule::percentText(0.065) << "6.50%";
+    QTest::newRow("percent, whole") << schedule::percentText(0.07) << "7.00%";
     QTest::newRow("short date") << schedule::shortDateText(2024y / February / 29d) << "2/29/2024";
     QTest::newRow("general number") << schedule::localNumberText(7.499) << "7.499";
 
@@ -83,6 +87,8 @@ void ScheduleModelsTest::formats_data()
     QTest::newRow("de_DE percent") << schedule::percentText(0.075) << "7,50%";
     QTest::newRow("de_DE percent, negative in parentheses")
         << schedule::percentText(-0.075) << "(7,50%)";
+    QTest::newRow("de_DE percent, three decimals")
+        << schedule::percentText(6.875 / 100) << "6,875%";
     QTest::newRow("de_DE percent, no grouping") << schedule::percentText(12.345) << "1234,50%";
     QTest::newRow("de_DE short date")
         << schedule::shortDateText(2024y / February / 29d) << "29.02.2024";

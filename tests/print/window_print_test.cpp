@@ -35,6 +35,8 @@ private slots:
     void printsTheWindowsSchedule();
     void figuresFollowTheLocale_data();
     void figuresFollowTheLocale();
+    void printedRateHasItsDecimals_data();
+    void printedRateHasItsDecimals();
     void pagesShowLogoRowColoursAndGridLines();
     void previewShowsThePagesPrintGives();
     void previewNeedsASchedule();
@@ -314,6 +316,50 @@ void WindowPrintTest::figuresFollowTheLocale()
                  "^\\s*120\\s.*\\s" + QRegularExpression::escape(plain(totalExtra)) + "$",
                  QRegularExpression::MultilineOption)),
         qPrintable(pages->at(2)));
+}
+
+void WindowPrintTest::printedRateHasItsDecimals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("rate"); // typed
+    QTest::addColumn<QString>("percent"); // printed
+
+    QTest::newRow("en_US three decimals") << "en_US"
+                                          << "6.875"
+                                          << "6.875%";
+    QTest::newRow("en_US one decimal") << "en_US"
+                                       << "7.5"
+                                       << "7.50%";
+    QTest::newRow("de_DE three decimals") << "de_DE"
+                                          << "6,875"
+                                          << "6,875%";
+    QTest::newRow("de_DE whole") << "de_DE"
+                                 << "7"
+                                 << "7,00%";
+}
+
+// The summary prints the rate every row shows, not one rounded to cents.
+void WindowPrintTest::printedRateHasItsDecimals()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, rate);
+    QFETCH(QString, percent);
+
+    QLocale::setDefault(QLocale(locale));
+    DialogAnswerer notices;
+    WindowDriver driver;
+    makeSchedule(driver, "360", rate, "400000");
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rate.pdf");
+    QVERIFY(printToPdf(driver, path));
+    const auto pages = print_test::pdfTextPages(path);
+    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
+    QVERIFY2(pages->first().contains(
+                 QRegularExpression("^\\s*360\\s+" + QRegularExpression::escape(percent) + "\\s",
+                     QRegularExpression::MultilineOption)),
+        qPrintable(pages->first()));
 }
 
 // What the text cannot show: the logo on every page, the schedule's
