@@ -1,6 +1,7 @@
 #include "print_command.h"
 
 #include "flex_grid_print.h"
+#include "paper_size.h"
 #include "schedule_pages.h"
 
 #include <QAbstractItemModel>
@@ -78,6 +79,7 @@ PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& su
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName());
+    printer.setPageSize(QPageSize(defaultPaper()));
     const bool chosen = askForPrinter
         ? askForPrinter(printer, parent)
         : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary, payoffLine));
@@ -99,6 +101,7 @@ PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& 
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName());
+    printer.setPageSize(QPageSize(defaultPaper()));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QLatin1String(PreviewDialogName));
     // The preview draws the pages afresh whenever the user turns the sheet or

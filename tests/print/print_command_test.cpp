@@ -1,10 +1,13 @@
 #include "print/print_command.h"
 
+#include "export/pdf_file.h"
+
 #include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
 
 #include <QPageSize>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +23,8 @@ private slots:
     void printsToTheChosenPrinter_data();
     void printsToTheChosenPrinter();
     void failureIsReported();
+    void paperFollowsTheSettings_data();
+    void paperFollowsTheSettings();
 
 private:
     // Stands in for the print dialog: counts its calls and, when it accepts,
@@ -111,6 +116,57 @@ void PrintCommandTest::failureIsReported()
     const print::PrintOutcome outcome = print::printSchedule(nullptr, grids.schedule, grids.summary,
         grids.logo, dialog(true, path, QPageSize(QSizeF(210, 70), QPageSize::Millimeter)));
     QCOMPARE(outcome, print::PrintOutcome::Failed);
+}
+
+void PrintCommandTest::paperFollowsTheSettings_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("paper"); // a QPageSize::PageSizeId
+
+    QTest::newRow("en_US Letter") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << int(QPageSize::Letter);
+    QTest::newRow("es_US Letter") << QLocale(QLocale::Spanish, QLocale::UnitedStates)
+                                  << int(QPageSize::Letter);
+    QTest::newRow("en_CA Letter") << QLocale(QLocale::English, QLocale::Canada)
+                                  << int(QPageSize::Letter);
+    QTest::newRow("fr_CA Letter") << QLocale(QLocale::French, QLocale::Canada)
+                                  << int(QPageSize::Letter);
+    QTest::newRow("en_GB A4") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                              << int(QPageSize::A4);
+    QTest::newRow("de_DE A4") << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4);
+    QTest::newRow("fr_FR A4") << QLocale(QLocale::French, QLocale::France) << int(QPageSize::A4);
+    QTest::newRow("C A4") << QLocale::c() << int(QPageSize::A4);
+}
+
+// The print dialog opens on the user's paper, and Save as PDF, which has no
+// dialog, writes on it.
+void PrintCommandTest::paperFollowsTheSettings()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, paper);
+
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    ScheduleGrids grids(10);
+    int offered = -1;
+    print::printSchedule(nullptr, grids.schedule, grids.summary, grids.logo,
+        [&offered](QPrinter& printer, QWidget*) {
+            offered = printer.pageLayout().pageSize().id();
+            return false;
+        });
+    QCOMPARE(offered, paper);
+
+    const QString path = dir_.filePath(QString("paper-%1.pdf").arg(QTest::currentDataTag()));
+    QCOMPARE(
+        exporting::writeSchedulePdf(nullptr, grids.schedule, grids.summary, grids.logo, path, {}),
+        std::nullopt);
+    const QList<QImage> images = print_test::pdfPageImages(path, 72);
+    QVERIFY2(!images.isEmpty(), "pdftoppm (poppler-utils) is needed to read the pages");
+    const QSize expected = QPageSize(QPageSize::PageSizeId(paper)).sizePoints();
+    QVERIFY2(qAbs(images.first().width() - expected.width()) <= 1
+            && qAbs(images.first().height() - expected.height()) <= 1,
+        qPrintable(QString("%1x%2").arg(images.first().width()).arg(images.first().height())));
 }
 
 QTEST_MAIN(PrintCommandTest)
