@@ -194,6 +194,51 @@
         <source>Loan &amp;Overview</source>
         <translation>Darlehens&amp;übersicht</translation>
     </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--help] [--version]
+
+Quorvane Amortization Calculator: solves a fixed-rate loan with monthly
+payments for its payment amount, principal, number of payments, interest
+rate or balloon, and builds, shows and prints its amortization schedule.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options, such as -platform and -style, are passed to Qt.
+</source>
+        <translation>Aufruf: %1 [--help] [--version]
+
+Quorvane Tilgungsrechner: berechnet für ein Darlehen mit festem Zinssatz und
+Monatsraten den Ratenbetrag, den Darlehensbetrag, die Anzahl Raten, den
+Zinssatz oder die Restschuld und erstellt, zeigt und druckt seinen Tilgungsplan.
+
+Optionen:
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+
+Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)
+</source>
+        <translation>%1: kann kein Fenster öffnen: keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window: the display %2 cannot be opened
+</source>
+        <translation>%1: kann kein Fenster öffnen: die Anzeige %2 lässt sich nicht öffnen
+</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>

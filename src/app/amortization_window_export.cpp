@@ -102,7 +102,7 @@ void AmortizationWindow::mnuExport_Click()
         return;
     }
     const QString path = saveDialog_(this,
-        { tr("Export Schedule"), QStringLiteral("Amortization Schedule.csv"),
+        { tr("Export Schedule"), tr("Amortization Schedule") + QStringLiteral(".csv"),
             tr("CSV files (*.csv)"), QStringLiteral("csv") });
     if (path.isEmpty())
         return;
@@ -116,8 +116,8 @@ void AmortizationWindow::mnuSavePdf_Click()
         return;
     }
     const QString path = saveDialog_(this,
-        { tr("Save as PDF"), QStringLiteral("Amortization Schedule.pdf"), tr("PDF files (*.pdf)"),
-            QStringLiteral("pdf") });
+        { tr("Save as PDF"), tr("Amortization Schedule") + QStringLiteral(".pdf"),
+            tr("PDF files (*.pdf)"), QStringLiteral("pdf") });
     if (path.isEmpty())
         return;
     showSaveFailure(exporting::writeSchedulePdf(

@@ -2,6 +2,8 @@
 
 #include "about/product.h"
 
+#include <QCoreApplication>
+
 QString processEnvironment(const char* name)
 {
     return qEnvironmentVariable(name);
@@ -19,9 +21,11 @@ QString programVersion()
 
 namespace {
 
+// The texts speak the user's language once main() has loaded the
+// translations, before any window opens.
 QString usage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine",
         "Usage: %1 [--help] [--version]\n"
         "\n"
         "Quorvane Amortization Calculator: solves a fixed-rate loan with monthly\n"
@@ -50,10 +54,12 @@ bool hasDisplay(const QStringList& arguments, const Environment& environment)
 QString noDisplayMessage(const QString& display)
 {
     if (display.isEmpty())
-        return QStringLiteral("%1: cannot open a window: no display found (neither DISPLAY nor "
-                              "WAYLAND_DISPLAY is set)\n")
+        return QCoreApplication::translate("CommandLine",
+            "%1: cannot open a window: no display found (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set)\n")
             .arg(programName());
-    return QStringLiteral("%1: cannot open a window: the display %2 cannot be opened\n")
+    return QCoreApplication::translate(
+        "CommandLine", "%1: cannot open a window: the display %2 cannot be opened\n")
         .arg(programName(), display);
 }
 

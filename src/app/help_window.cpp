@@ -69,11 +69,21 @@ QString unavailableNotice(const QString& collection)
 
 } // namespace
 
-QString HelpWindow::collectionFile(const QString& programFolder)
+QString HelpWindow::collectionFile(const QString& programFolder, const QLocale& locale)
 {
-    const QString name = QStringLiteral("%1 Help.qhc").arg(QLatin1String(about::ProductTitle));
-    return shippedFile(
-        programFolder, QStringLiteral("Help/") + name, QStringLiteral("help/") + name);
+    const auto shipped = [&programFolder](const QString& suffix) {
+        const QString name
+            = QStringLiteral("%1 Help%2.qhc").arg(QLatin1String(about::ProductTitle), suffix);
+        return shippedFile(
+            programFolder, QStringLiteral("Help/") + name, QStringLiteral("help/") + name);
+    };
+    // The help in the user's language where it is there, else in English.
+    if (locale.language() == QLocale::German) {
+        const QString german = shipped(QStringLiteral("_de"));
+        if (QFileInfo(german).isFile())
+            return german;
+    }
+    return shipped(QString());
 }
 
 QUrl HelpWindow::welcomeTopic()

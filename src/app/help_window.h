@@ -8,6 +8,7 @@
 // file.
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMainWindow>
 
 class QHelpEngine;
@@ -23,9 +24,11 @@ public:
 
     // The help collection: Help/Quorvane Amortization Calculator Help.qhc in
     // the folder that holds the program, or help/ of the installed program's
-    // share folder.
+    // share folder; under German settings the German one beside it (Help_de),
+    // where it is there.
     static QString collectionFile(
-        const QString& programFolder = QCoreApplication::applicationDirPath());
+        const QString& programFolder = QCoreApplication::applicationDirPath(),
+        const QLocale& locale = QLocale());
     // The topic that starts the help.
     static QUrl welcomeTopic();
 

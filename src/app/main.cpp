@@ -30,6 +30,14 @@ void destroyWindows()
         delete window.data();
 }
 
+// The no-display line in the user's language, made while the translations
+// were at hand.
+QString& unreachableDisplayMessage()
+{
+    static QString message;
+    return message;
+}
+
 // While Qt opens its display, its warnings and its fatal message are one
 // line of ours: a display that is named but cannot be reached ends the
 // program with status 1, not with an abort and a core dump.
@@ -38,7 +46,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type != QtFatalMsg)
         return;
     Q_UNUSED(message);
-    std::fputs(qPrintable(noDisplayMessage(qEnvironmentVariable("DISPLAY"))), stderr);
+    std::fputs(unreachableDisplayMessage().toLocal8Bit().constData(), stderr);
     std::_Exit(1);
 }
 
@@ -49,7 +57,17 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<EarlyExit> early = checkCommandLine(arguments)) {
+    // The texts printed before any window opens speak the user's language: a
+    // window-less application holds the translations until the real one
+    // starts, which needs a display.
+    std::optional<EarlyExit> early;
+    {
+        QCoreApplication texts(argc, argv);
+        installTranslations();
+        early = checkCommandLine(arguments);
+        unreachableDisplayMessage() = noDisplayMessage(qEnvironmentVariable("DISPLAY"));
+    }
+    if (early) {
         std::fputs(early->out.toLocal8Bit().constData(), stdout);
         std::fputs(early->err.toLocal8Bit().constData(), stderr);
         return early->status;

@@ -4,6 +4,7 @@
 // settings; only proper names and words German shares may stay as they were.
 
 #include "amortization_window.h"
+#include "command_line.h"
 #include "dialog_answerer.h"
 #include "help_window.h"
 #include "notice.h"
@@ -16,14 +17,18 @@
 #include "print/print_command.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEngineCore>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <functional>
@@ -109,6 +114,9 @@ private slots:
     void everyNoticeSpeaksGerman();
     void noVisibleTextIsLeftInEnglish_data();
     void noVisibleTextIsLeftInEnglish();
+    void suggestedFileNamesAreGerman();
+    void helpIsGerman();
+    void commandLineSpeaksGerman();
 
 private:
     void useLocale(const QString& name)
@@ -230,6 +238,98 @@ void GermanTest::noVisibleTextIsLeftInEnglish()
         if (german.value(text.key()) == text.value() && !mayStayTheSame(text.value()))
             untranslated << text.key() + ": " + text.value();
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+}
+
+void GermanTest::suggestedFileNamesAreGerman()
+{
+    useLocale("de_DE");
+    DialogAnswerer notices;
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    driver.button("btnSchedule")->click();
+    QStringList suggested;
+    driver.window.setSaveDialog([&suggested](QWidget*, const SaveRequest& request) {
+        suggested << request.suggestedName;
+        return QString(); // cancelled
+    });
+    driver.find<QAction>("mnuExport")->trigger();
+    driver.find<QAction>("mnuSavePdf")->trigger();
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+    QCOMPARE(suggested, QStringList({ "Tilgungsplan.csv", "Tilgungsplan.pdf" }));
+}
+
+// The help of the German settings is German, and it names the window's
+// German labels, not the English ones.
+void GermanTest::helpIsGerman()
+{
+    useLocale("en_US");
+    const QString english = HelpWindow::collectionFile();
+    useLocale("de_DE");
+    const QString german = HelpWindow::collectionFile();
+    QVERIFY(german.endsWith("Help_de.qhc"));
+    QVERIFY(english.endsWith("Help.qhc"));
+
+    HelpWindow* help = HelpWindow::open(HelpWindow::Tab::Contents, nullptr);
+    QVERIFY(help);
+    QCOMPARE(help->findChild<QTextBrowser*>("brwTopic")->documentTitle(), QString("Willkommen"));
+    delete help;
+
+    QHelpEngineCore engine(german);
+    engine.setReadOnly(true);
+    QVERIFY(engine.setupData());
+    const QStringList englishLabels { "Number of Payments", "Interest Rate", "Payment Amount",
+        "Extra Principal", "Interest Saved", "Payments Saved", "Start Date", "Schedule" };
+    const QStringList germanLabels { "Anzahl Raten", "Zinssatz", "Darlehensbetrag", "Ratenbetrag",
+        "Restschuld", "Sondertilgung", "Zinsersparnis", "Ersparte Raten", "Startdatum",
+        "Tilgungsplan", "Leeren", "Drucken", "Beenden" };
+    const QList<QUrl> topics
+        = engine.files(engine.registeredDocumentations().value(0), QString(), "htm");
+    QCOMPARE(topics.size(), 19);
+    QString all;
+    for (const QUrl& topic : topics) {
+        const QString text
+            = QString::fromUtf8(engine.fileData(topic)).remove(QRegularExpression("<[^>]*>"));
+        for (const QString& label : englishLabels)
+            QVERIFY2(!text.contains(label), qPrintable(topic.fileName() + ": " + label));
+        all += text;
+    }
+    for (const QString& label : germanLabels)
+        QVERIFY2(all.contains(label), qPrintable(label));
+}
+
+// The texts printed before any window opens, by the program itself under
+// German settings: --help, and the line when there is no display.
+void GermanTest::commandLineSpeaksGerman()
+{
+    useLocale("de_DE");
+    const auto none = [](const char*) { return QString(); };
+    QVERIFY(
+        checkCommandLine({ "quorvane-amortization", "--help" }, none)->out.startsWith("Aufruf:"));
+    QVERIFY(checkCommandLine({ "quorvane-amortization" }, none)
+                ->err.contains("kann kein Fenster öffnen"));
+
+    const QString program = QCoreApplication::applicationDirPath() + "/quorvane-amortization";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
+        environment.remove(name);
+    for (const char* name : { "LC_ALL", "LANG" })
+        environment.insert(name, "de_DE.UTF-8");
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.waitForFinished();
+        return std::pair { QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
+    };
+    const auto [helpText, helpError] = run({ "--help" });
+    QVERIFY2(
+        helpText.startsWith("Aufruf: quorvane-amortization"), qPrintable(helpText + helpError));
+    const auto [noText, noDisplay] = run({});
+    QVERIFY2(noDisplay.startsWith("quorvane-amortization: kann kein Fenster öffnen"),
+        qPrintable(noDisplay));
 }
 
 QTEST_MAIN(GermanTest)

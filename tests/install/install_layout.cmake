@@ -12,6 +12,8 @@ set(expected_files
     "bin/quorvane-amortization"
     "share/quorvane-amortization/help/Quorvane Amortization Calculator Help.qhc"
     "share/quorvane-amortization/help/Quorvane Amortization Calculator Help.qch"
+    "share/quorvane-amortization/help/Quorvane Amortization Calculator Help_de.qhc"
+    "share/quorvane-amortization/help/Quorvane Amortization Calculator Help_de.qch"
     "share/applications/${app_id}.desktop"
     "share/metainfo/${app_id}.metainfo.xml"
     "share/icons/hicolor/scalable/apps/${app_id}.svg"
