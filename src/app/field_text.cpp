@@ -191,6 +191,18 @@ QString fieldText(const std::string& commandText, const QLocale& locale)
     return text;
 }
 
+QString shownText(const QString& text, FigureKind kind, const QLocale& locale)
+{
+    if (kind != FigureKind::Rate)
+        return text;
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c == u'.' || c == u',')
+            c = decimalOf(locale);
+    }
+    return shown;
+}
+
 std::optional<QChar> typedCharacter(QChar typed, FigureKind kind, const QLocale& locale)
 {
     if (typed.isDigit())

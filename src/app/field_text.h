@@ -44,6 +44,10 @@ std::string commandText(
 // A command's text as the field shows it: the locale's decimal separator.
 QString fieldText(const std::string& commandText, const QLocale& locale = QLocale());
 
+// The text as a field of `kind` shows it, however it arrived: a rate's "."
+// and "," as the locale's decimal separator, everything else as it is.
+QString shownText(const QString& text, FigureKind kind, const QLocale& locale = QLocale());
+
 // The character that a field of `kind` shows for a typed one, or nothing
 // when it drops it. A rate's "." and "," both become the locale's decimal
 // separator. Other figures keep every "." and "," where it is typed, for

@@ -7,6 +7,15 @@ NumericField::NumericField(FigureKind kind, QWidget* parent)
     : QLineEdit(parent)
     , kind_(kind)
 {
+    // A pasted rate shows the locale's decimal separator as a typed one does.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        const QString shown = shownText(edited, kind_);
+        if (shown == edited)
+            return;
+        const int cursor = cursorPosition();
+        setText(shown);
+        setCursorPosition(cursor);
+    });
 }
 
 std::string NumericField::figure() const

@@ -15,7 +15,8 @@
 // decimal separator), and drops every other one: minus, letters, and blanks
 // where the locale does not group with a space. Where a separator stands is
 // not judged while typing; the field's figure() reads the whole text, pasted
-// or typed, by the one rule of field_text.h. Keys that type no character edit
+// or typed, by the one rule of field_text.h. A pasted rate, too, shows the
+// locale's decimal separator. Keys that type no character edit
 // as in any text field: Backspace, Delete and their word-wise forms, the
 // arrows, and the shortcuts to copy, cut, paste, undo and select all. Enter
 // does nothing.

@@ -15,6 +15,7 @@ private slots:
     void typedCharacters();
     void commandFiguresShownInTheLocale_data();
     void commandFiguresShownInTheLocale();
+    void pastedRatesShowTheLocalesSeparator();
     void unreadableTextReachesNoCommandAsAFigure();
 };
 
@@ -188,8 +189,17 @@ void FieldTextTest::commandFiguresShownInTheLocale()
     QFETCH(QString, shown);
 
     QCOMPARE(fieldText(figure.toStdString(), locale), shown);
+    QCOMPARE(shownText(shown, FigureKind::Rate, locale), shown);
     QCOMPARE(readFigure(shown, FigureKind::Amount, locale), figure);
     QCOMPARE(readFigure(shown, FigureKind::Rate, locale), figure);
+}
+
+void FieldTextTest::pastedRatesShowTheLocalesSeparator()
+{
+    QCOMPARE(shownText("6.875 %", FigureKind::Rate, German), QString("6,875 %"));
+    QCOMPARE(shownText("7,5", FigureKind::Rate, English), QString("7.5"));
+    QCOMPARE(shownText("1.250.000,50", FigureKind::Amount, German), QString("1.250.000,50"));
+    QCOMPARE(shownText("250000.50", FigureKind::Amount, German), QString("250000.50"));
 }
 
 void FieldTextTest::unreadableTextReachesNoCommandAsAFigure()

@@ -166,51 +166,59 @@ void LocaleFieldsTest::pastedFigures_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown"); // the field's text after the paste
     QTest::addColumn<QString>("plain"); // the same figure typed plainly; empty: refused
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("notice");
 
+    // A pasted rate shows the locale's decimal separator, other figures stay as pasted.
     const auto read = [](const char* name, const QLocale& locale, const char* field,
-                          const QString& pasted, const QString& plain) {
-        QTest::newRow(name) << locale << field << pasted << plain << "btnPaymentAmount"
+                          const QString& pasted, const QString& plain, QString shown = {}) {
+        QTest::newRow(name) << locale << field << pasted << (shown.isEmpty() ? pasted : shown)
+                            << plain << "btnPaymentAmount"
                             << "";
     };
-    const auto refused = [](const char* name, const QLocale& locale, const char* field,
-                             const QString& pasted, const char* button, const QString& notice) {
-        QTest::newRow(name) << locale << field << pasted << QString() << button << notice;
-    };
+    const auto refused
+        = [](const char* name, const QLocale& locale, const char* field, const QString& pasted,
+              const char* button, const QString& notice, QString shown = {}) {
+              QTest::newRow(name) << locale << field << pasted << (shown.isEmpty() ? pasted : shown)
+                                  << QString() << button << notice;
+          };
     const QString principal = "Principal is not a valid number.";
     read("en_US dollars", English, "txtPrincipal", "$400,000.00", "400000.00");
     read("en_US grouped", English, "txtPrincipal", "100,000", "100000");
-    read("en_US rate comma", English, "txtInterestRate", "7,5", "7.5");
+    read("en_US rate comma", English, "txtInterestRate", "7,5", "7.5", "7.5");
     read("en_US rate percent", English, "txtInterestRate", "6.875 %", "6.875");
+    read("de_DE rate point percent", German, "txtInterestRate", "6.875 %", "6,875", "6,875 %");
     refused("en_US 1,00", English, "txtPrincipal", "1,00", "btnPaymentAmount", principal);
     refused("en_US 1000,5", English, "txtPrincipal", "1000,5", "btnPaymentAmount", principal);
     read("de_DE grouped", German, "txtPrincipal", "100.000", "100000");
     read("de_DE grouped with cents", German, "txtPrincipal", "1.250.000,50", "1250000,50");
     read("de_DE euros", German, "txtPrincipal", u"400.000,00\u00a0€"_s, "400000");
-    read("de_DE rate point", German, "txtInterestRate", "6.875", "6,875");
+    read("de_DE rate point", German, "txtInterestRate", "6.875", "6,875", "6,875");
     read("de_DE rate percent", German, "txtInterestRate", "6,875 %", "6,875");
     refused("de_DE 250000.50", German, "txtPrincipal", "250000.50", "btnPaymentAmount", principal);
     refused(
         "de_DE 100,000.50", German, "txtPrincipal", "100,000.50", "btnPaymentAmount", principal);
     refused("de_DE rate grouped", German, "txtInterestRate", "1.234,5", "btnPaymentAmount",
-        "Interest Rate is not a valid number.");
+        "Interest Rate is not a valid number.", "1,234,5");
     read("fr_FR plain space", French, "txtPrincipal", "100 000", "100000");
     read("fr_FR narrow space euros", French, "txtPrincipal", u"1\u202f000,5 €"_s, "1000,5");
-    read("fr_FR rate point", French, "txtInterestRate", "7.5", "7,5");
+    read("fr_FR rate point", French, "txtInterestRate", "7.5", "7,5", "7,5");
     refused("fr_FR 200.5 extra", French, "txtExtra", "200.5", "btnSchedule",
         "Extra Principal is not a valid number.");
     refused("fr_FR 1.000", French, "txtPrincipal", "1.000", "btnPaymentAmount", principal);
 }
 
-// Pasted text is read by the rule typing follows: it stays as pasted, and a
-// command reads it as the same figure typed plainly or refuses it.
+// Pasted text is read by the rule typing follows: it stays as pasted (a rate
+// with the locale's decimal separator), and a command reads it as the same
+// figure typed plainly or refuses it.
 void LocaleFieldsTest::pastedFigures()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, field);
     QFETCH(QString, pasted);
+    QFETCH(QString, shown);
     QFETCH(QString, plain);
     QFETCH(QString, button);
     QFETCH(QString, notice);
@@ -226,13 +234,13 @@ void LocaleFieldsTest::pastedFigures()
     driver.field(field)->setFocus();
     driver.field(field)->selectAll();
     QTest::keyClick(driver.field(field), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(driver.text(field), pasted);
+    QCOMPARE(driver.text(field), shown);
 
     DialogAnswerer answerer;
     click(driver, button);
     QCOMPARE(answerer.texts, notice.isEmpty() ? QStringList() : QStringList { notice });
     if (!notice.isEmpty()) {
-        QCOMPARE(driver.text(field), pasted);
+        QCOMPARE(driver.text(field), shown);
         if (button == "btnPaymentAmount")
             QCOMPARE(driver.text("txtPaymentAmount"), QString());
         QCOMPARE(driver.find<QTableView>("mfgSchedule")->model()->rowCount(), 0);

@@ -298,10 +298,12 @@ void MainWindowTest::editingKeys_data()
     QTest::newRow("Ctrl+A, Ctrl+X") << "699.21" << 0 << QKeySequence("Ctrl+A, Ctrl+X") << "x"
                                     << ""
                                     << "699.21";
+    // Pasted text is read by the fields' rule, not filtered (a rate's
+    // separators aside, which show as the locale's).
     QTest::newRow("Ctrl+V pastes unfiltered")
-        << "1" << 1 << QKeySequence(Qt::CTRL | Qt::Key_V) << "-2,5 x"
-        << "1-2,5 x"
-        << "-2,5 x";
+        << "1" << 1 << QKeySequence(Qt::CTRL | Qt::Key_V) << "-2$5 x"
+        << "1-2$5 x"
+        << "-2$5 x";
     QTest::newRow("Ctrl+Z undoes the typing") << "7" << 1 << QKeySequence("5, 0, Ctrl+Z") << ""
                                               << "7"
                                               << "";
