@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,7 +40,9 @@ private slots:
     void passThroughHandsKeysToTheWindow();
     void noScheduleNoExport_data();
     void noScheduleNoExport();
+    void exportOffersTheWorkbookFirst();
     void exportWritesTheCsvFile();
+    void exportWritesTheWorkbook();
     void cancelledDialogWritesNothing_data();
     void cancelledDialogWritesNothing();
     void failedWriteShowsTheReason_data();
@@ -310,6 +313,22 @@ void ExportWindowTest::noScheduleNoExport()
     QCOMPARE(asked, 0);
 }
 
+// The workbook first and the CSV second, the name suggested for the first.
+void ExportWindowTest::exportOffersTheWorkbookFirst()
+{
+    ScheduledWindow driver;
+    SaveRequest asked;
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest& request) {
+        asked = request;
+        return QString();
+    });
+    driver.find<QAction>("mnuExport")->trigger();
+    QCOMPARE(
+        asked.filter.split(";;"), QStringList({ "Excel workbook (*.xlsx)", "CSV files (*.csv)" }));
+    QCOMPARE(asked.suggestedName, QString("Amortization Schedule.xlsx"));
+    QCOMPARE(asked.suffix, QString("xlsx"));
+}
+
 void ExportWindowTest::exportWritesTheCsvFile()
 {
     ScheduledWindow driver("360");
@@ -320,21 +339,37 @@ void ExportWindowTest::exportWritesTheCsvFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
     }
-    SaveRequest asked;
-    driver.window.setSaveDialog([&](QWidget*, const SaveRequest& request) {
-        asked = request;
-        return path;
-    });
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest&) { return path; });
     DialogAnswerer answerer;
     QTest::keyClick(&driver.window, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
-    QCOMPARE(asked.suggestedName, QString("Amortization Schedule.csv"));
-    QVERIFY(asked.filter.contains("*.csv"));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), exporting::csvText(driver.rows()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "Amortization Schedule.csv" });
+}
+
+// The workbook of the window's schedule, its Summary sheet with the payoff
+// and the yearly totals; what the sheets hold is the workbook test's.
+void ExportWindowTest::exportWritesTheWorkbook()
+{
+    ScheduledWindow driver("360");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Amortization Schedule.xlsx");
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest&) { return path; });
+    DialogAnswerer answerer;
+    driver.find<QAction>("mnuExport")->trigger();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "Amortization Schedule.xlsx" });
+
+    QProcess unzip;
+    unzip.start("unzip", { "-p", path, "xl/sharedStrings.xml" });
+    QVERIFY(unzip.waitForFinished(60000));
+    const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+    for (const char* text : { "Applied Principal", "Loan Terms", "Paid Off", "Yearly Totals" })
+        QVERIFY2(strings.contains(text), text);
 }
 
 void ExportWindowTest::cancelledDialogWritesNothing_data()
@@ -363,6 +398,10 @@ void ExportWindowTest::failedWriteShowsTheReason_data()
                                             << "missing/schedule.csv";
     QTest::newRow("Export, folder that takes no files") << "mnuExport"
                                                         << "/proc/schedule.csv";
+    QTest::newRow("Export workbook, missing folder") << "mnuExport"
+                                                     << "missing/schedule.xlsx";
+    QTest::newRow("Export workbook, folder that takes no files") << "mnuExport"
+                                                                 << "/proc/schedule.xlsx";
     QTest::newRow("Save as PDF, missing folder") << "mnuSavePdf"
                                                  << "missing/schedule.pdf";
     QTest::newRow("Save as PDF, folder that takes no files") << "mnuSavePdf"
