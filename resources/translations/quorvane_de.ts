@@ -194,6 +194,10 @@
         <source>Loan &amp;Overview</source>
         <translation>Darlehens&amp;übersicht</translation>
     </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -540,6 +544,57 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>Amortization Schedule</source>
         <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
+    <name>workbook</name>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Loan Terms</source>
+        <translation>Darlehensbedingungen</translation>
+    </message>
+    <message>
+        <source>Payoff</source>
+        <translation>Tilgungsende</translation>
+    </message>
+    <message>
+        <source>Paid Off</source>
+        <translation>Getilgt am</translation>
+    </message>
+    <message>
+        <source>Paid Off with Payment</source>
+        <translation>Getilgt mit Rate</translation>
+    </message>
+    <message>
+        <source>Final Payment</source>
+        <translation>Letzte Rate</translation>
+    </message>
+    <message>
+        <source>Total Interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <translation>Gezahlt gesamt</translation>
+    </message>
+    <message>
+        <source>Paid Off without the Extra</source>
+        <translation>Ohne Sondertilgung getilgt am</translation>
+    </message>
+    <message>
+        <source>Total Interest without the Extra</source>
+        <translation>Zinsen gesamt ohne Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Yearly Totals</source>
+        <translation>Jahressummen</translation>
     </message>
 </context>
 </TS>

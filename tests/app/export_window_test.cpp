@@ -5,6 +5,7 @@
 #include "dialog_answerer.h"
 #include "pdf_reading.h"
 #include "shortcut_pass_through.h"
+#include "translations.h"
 #include "window_driver.h"
 
 #include "export/clipboard_text.h"
@@ -43,6 +44,7 @@ private slots:
     void exportOffersTheWorkbookFirst();
     void exportWritesTheCsvFile();
     void exportWritesTheWorkbook();
+    void workbookSpeaksTheUsersLanguage();
     void cancelledDialogWritesNothing_data();
     void cancelledDialogWritesNothing();
     void failedWriteShowsTheReason_data();
@@ -87,6 +89,16 @@ struct ScheduledWindow : WindowDriver {
 
     QTableView* grid = nullptr;
 };
+
+// One part of a workbook's zip, as unzip gives it.
+QString zipPart(const QString& workbook, const QString& name)
+{
+    QProcess unzip;
+    unzip.start("unzip", { "-p", workbook, name });
+    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
 
 QStringList menuNames(const QList<QAction*>& actions)
 {
@@ -364,12 +376,48 @@ void ExportWindowTest::exportWritesTheWorkbook()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList { "Amortization Schedule.xlsx" });
 
-    QProcess unzip;
-    unzip.start("unzip", { "-p", path, "xl/sharedStrings.xml" });
-    QVERIFY(unzip.waitForFinished(60000));
-    const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+    const QString strings = zipPart(path, "xl/sharedStrings.xml");
     for (const char* text : { "Applied Principal", "Loan Terms", "Paid Off", "Yearly Totals" })
         QVERIFY2(strings.contains(text), text);
+}
+
+void ExportWindowTest::workbookSpeaksTheUsersLanguage()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    QVERIFY(installTranslations(german));
+    const auto english = qScopeGuard([] {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QLocale::setDefault(english);
+        installTranslations(english);
+    });
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "24");
+    driver.setText("txtInterestRate", "7,5");
+    driver.setText("txtPrincipal", "100000");
+    driver.button("btnSchedule")->click();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tilgungsplan.xlsx");
+    SaveRequest asked;
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest& request) {
+        asked = request;
+        return path;
+    });
+    DialogAnswerer answerer;
+    driver.find<QAction>("mnuExport")->trigger();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    QCOMPARE(asked.filter.split(";;"),
+        QStringList({ "Excel-Arbeitsmappe (*.xlsx)", "CSV-Dateien (*.csv)" }));
+
+    const QString sheets = zipPart(path, "xl/workbook.xml");
+    QVERIFY(sheets.contains("name=\"Tilgungsplan\""));
+    QVERIFY(sheets.contains("name=\"Übersicht\""));
+    const QString strings = zipPart(path, "xl/sharedStrings.xml");
+    for (const char* text : { "Tilgung gesamt", "Darlehensbedingungen", "Getilgt am",
+             "Restschuld am Jahresende", "Summe" })
+        QVERIFY2(strings.contains(QString::fromUtf8(text)), text);
+    QVERIFY(zipPart(path, "xl/styles.xml").contains(QString::fromUtf8("€")));
 }
 
 void ExportWindowTest::cancelledDialogWritesNothing_data()
