@@ -304,9 +304,10 @@ std::optional<QString> writeScheduleWorkbook(const QString& path,
     const schedule::ScheduleResult& schedule, const schedule::LoanOverview* overview,
     const QLocale& locale)
 {
-    // libxlsxwriter writes a path of its own choosing; it writes a hidden
-    // file beside the target, and the finished bytes then go into place
-    // whole, as every file does.
+    // libxlsxwriter writes only to a file it opens itself, and a failure
+    // part-way would leave that file half written: it writes a hidden file
+    // beside the target, which goes when this returns, and the finished
+    // bytes then go into place whole, as every file does.
     const QFileInfo target(path);
     QTemporaryFile staging(
         QDir(target.absolutePath()).filePath(u'.' + target.fileName() + QStringLiteral(".XXXXXX")));
