@@ -15,6 +15,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace exporting {
@@ -87,12 +88,16 @@ struct Formats {
 };
 
 // Writes cells, keeps the first error, and sizes each column to the widest
-// text it shows, as the locale shows it.
+// text it shows, as the locale shows it. Formatting every cell with QLocale
+// would take longer than writing the workbook: money is measured once per
+// column, at its largest and smallest figure, and dates once per sheet.
 class Sheet {
 public:
     Sheet(lxw_worksheet* sheet, const QLocale& locale)
         : sheet_(sheet)
         , locale_(locale)
+        // Two-digit days and months, and the year with four digits.
+        , dateWidth_(locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat).size() + 2)
     {
     }
 
@@ -111,32 +116,37 @@ public:
     void amount(Row row, Column column, double value, lxw_format* format)
     {
         note(worksheet_write_number(sheet_, row, column, value, format));
-        widen(column, locale_.toCurrencyString(value, locale_.currencySymbol(), 2).size());
+        widen(column, 0);
+        auto& [smallest, largest] = money_[column];
+        smallest = std::min(smallest, value);
+        largest = std::max(largest, value);
     }
 
     // Up to six decimals, as the engine rounds a rate.
     void rate(Row row, Column column, double value, lxw_format* format)
     {
         note(worksheet_write_number(sheet_, row, column, value, format));
-        widen(column, locale_.toString(value, 'f', 6).size() + 1);
+        widen(column, QString::number(static_cast<qint64>(value)).size() + 7);
     }
 
     void date(Row row, Column column, std::chrono::year_month_day day, lxw_format* format)
     {
         const QDate date = toQDate(day);
-        const QString shown = locale_.toString(date, QLocale::ShortFormat);
         // Spreadsheet dates begin in 1900.
         if (date.year() < 1900 || date.year() > 9999) {
-            text(row, column, shown);
+            text(row, column, locale_.toString(date, QLocale::ShortFormat));
             return;
         }
         lxw_datetime serial { date.year(), date.month(), date.day(), 0, 0, 0 };
         note(worksheet_write_datetime(sheet_, row, column, &serial, format));
-        widen(column, shown.size() + 2); // the year has four digits
+        widen(column, dateWidth_);
     }
 
     lxw_error finish()
     {
+        for (const auto& [column, range] : money_)
+            for (double figure : { range.first, range.second })
+                widen(column, locale_.toCurrencyString(figure, locale_.currencySymbol(), 2).size());
         for (std::size_t column = 0; column < widths_.size(); ++column)
             if (widths_[column] > 0)
                 note(worksheet_set_column(sheet_, static_cast<Column>(column),
@@ -160,7 +170,9 @@ private:
 
     lxw_worksheet* sheet_;
     QLocale locale_;
+    qsizetype dateWidth_;
     std::vector<double> widths_;
+    std::map<Column, std::pair<double, double>> money_; // the smallest and largest figure
     lxw_error error_ = LXW_NO_ERROR;
 };
 
