@@ -1,6 +1,6 @@
-// Copy and CSV export of a 1200-row schedule: the text builders alone, and
-// the commands on the real window from the menu item to the clipboard or the
-// file on disk (offscreen platform).
+// Copy, CSV and workbook export of a 1200-row schedule: the text builders
+// alone, and the commands on the real window from the menu item to the
+// clipboard or the file on disk (offscreen platform).
 
 #include "amortization_window.h"
 
@@ -30,6 +30,7 @@ private slots:
     void csvText();
     void copyCommand();
     void exportCommand();
+    void exportWorkbookCommand();
 
 private:
     const std::vector<schedule::ScheduleRow>& rows() const
@@ -103,6 +104,21 @@ void ExportBenchmark::exportCommand()
         exportItem->trigger();
     }
     QVERIFY(QFile(path).size() > 1200 * 50);
+}
+
+// File, Export Schedule… as an Excel workbook: both sheets built, zipped
+// beside the target and put into place.
+void ExportBenchmark::exportWorkbookCommand()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Amortization Schedule.xlsx");
+    window_->setSaveDialog([&path](QWidget*, const SaveRequest&) { return path; });
+    QAction* exportItem = window_->findChild<QAction*>("mnuExport");
+    QBENCHMARK
+    {
+        exportItem->trigger();
+    }
+    QVERIFY(QFile(path).size() > 1200 * 20);
 }
 
 QTEST_MAIN(ExportBenchmark)

@@ -13,6 +13,7 @@ PACKAGES=(
     qt6-documentation-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
     fonts-comic-neue fonts-liberation2 poppler-utils clang-format
     appstream desktop-file-utils qt6-l10n-tools qt6-translations-l10n
+    libxlsxwriter-dev libreoffice-calc-nogui unzip
 )
 
 as_root() {

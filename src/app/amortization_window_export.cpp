@@ -1,5 +1,6 @@
 // The schedule leaving the program: rows selected in the grid and copied for
-// a spreadsheet, the CSV export and the printed pages saved as a PDF file.
+// a spreadsheet, the export as an Excel workbook or a CSV file, and the
+// printed pages saved as a PDF file.
 // The texts and files are made in src/export; here the window picks the rows,
 // asks for the path and reports the outcome.
 
@@ -12,7 +13,10 @@
 #include "export/csv_text.h"
 #include "export/pdf_file.h"
 #include "export/whole_file.h"
+#include "export/xlsx_workbook.h"
 #include "models/schedule_model.h"
+#include "models/summary_model.h"
+#include "schedule/loan_overview.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -101,12 +105,24 @@ void AmortizationWindow::mnuExport_Click()
         showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
         return;
     }
+    // The workbook comes first: a spreadsheet under any locale reads its
+    // figures as numbers, which the CSV's point decimals are not everywhere.
+    // The dialog keeps the name's suffix in step with the chosen filter, so
+    // the suffix says which of the two was chosen.
     const QString path = saveDialog_(this,
-        { tr("Export Schedule"), tr("Amortization Schedule") + QStringLiteral(".csv"),
-            tr("CSV files (*.csv)"), QStringLiteral("csv") });
+        { tr("Export Schedule"), tr("Amortization Schedule") + QStringLiteral(".xlsx"),
+            tr("Excel workbook (*.xlsx)") + QStringLiteral(";;") + tr("CSV files (*.csv)"),
+            QStringLiteral("xlsx") });
     if (path.isEmpty())
         return;
-    showSaveFailure(exporting::writeWholeFile(path, exporting::csvText(scheduleModel_->rows())));
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        showSaveFailure(
+            exporting::writeWholeFile(path, exporting::csvText(scheduleModel_->rows())));
+        return;
+    }
+    const schedule::ScheduleResult built { scheduleModel_->rows(),
+        summaryModel_->summary().value_or(schedule::LoanSummary {}), {} };
+    showSaveFailure(exporting::writeScheduleWorkbook(path, built, overview_.get(), QLocale()));
 }
 
 void AmortizationWindow::mnuSavePdf_Click()

@@ -12,12 +12,15 @@ class QWidget;
 struct SaveRequest {
     QString caption;
     QString suggestedName; // a file name, offered in the user's documents folder
-    QString filter; // e.g. "CSV files (*.csv)"
+    // e.g. "CSV files (*.csv)"; several are separated by ";;", the first
+    // one chosen when the dialog opens
+    QString filter;
     QString suffix; // added when the user types a name without one
 };
 
 // The chosen path, or an empty string when the user cancelled.
 using SaveDialog = std::function<QString(QWidget* parent, const SaveRequest& request)>;
 
-// The desktop's save dialog, asking before it replaces an existing file.
+// The desktop's save dialog, asking before it replaces an existing file. A
+// name typed without a suffix takes the chosen filter's.
 QString askForSavePath(QWidget* parent, const SaveRequest& request);

@@ -5,6 +5,7 @@
 #include "dialog_answerer.h"
 #include "pdf_reading.h"
 #include "shortcut_pass_through.h"
+#include "translations.h"
 #include "window_driver.h"
 
 #include "export/clipboard_text.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QSvgWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,7 +41,10 @@ private slots:
     void passThroughHandsKeysToTheWindow();
     void noScheduleNoExport_data();
     void noScheduleNoExport();
+    void exportOffersTheWorkbookFirst();
     void exportWritesTheCsvFile();
+    void exportWritesTheWorkbook();
+    void workbookSpeaksTheUsersLanguage();
     void cancelledDialogWritesNothing_data();
     void cancelledDialogWritesNothing();
     void failedWriteShowsTheReason_data();
@@ -84,6 +89,16 @@ struct ScheduledWindow : WindowDriver {
 
     QTableView* grid = nullptr;
 };
+
+// One part of a workbook's zip, as unzip gives it.
+QString zipPart(const QString& workbook, const QString& name)
+{
+    QProcess unzip;
+    unzip.start("unzip", { "-p", workbook, name });
+    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
 
 QStringList menuNames(const QList<QAction*>& actions)
 {
@@ -310,6 +325,22 @@ void ExportWindowTest::noScheduleNoExport()
     QCOMPARE(asked, 0);
 }
 
+// The workbook first and the CSV second, the name suggested for the first.
+void ExportWindowTest::exportOffersTheWorkbookFirst()
+{
+    ScheduledWindow driver;
+    SaveRequest asked;
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest& request) {
+        asked = request;
+        return QString();
+    });
+    driver.find<QAction>("mnuExport")->trigger();
+    QCOMPARE(
+        asked.filter.split(";;"), QStringList({ "Excel workbook (*.xlsx)", "CSV files (*.csv)" }));
+    QCOMPARE(asked.suggestedName, QString("Amortization Schedule.xlsx"));
+    QCOMPARE(asked.suffix, QString("xlsx"));
+}
+
 void ExportWindowTest::exportWritesTheCsvFile()
 {
     ScheduledWindow driver("360");
@@ -320,21 +351,73 @@ void ExportWindowTest::exportWritesTheCsvFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
     }
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest&) { return path; });
+    DialogAnswerer answerer;
+    QTest::keyClick(&driver.window, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), exporting::csvText(driver.rows()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "Amortization Schedule.csv" });
+}
+
+// The workbook of the window's schedule, its Summary sheet with the payoff
+// and the yearly totals; what the sheets hold is the workbook test's.
+void ExportWindowTest::exportWritesTheWorkbook()
+{
+    ScheduledWindow driver("360");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Amortization Schedule.xlsx");
+    driver.window.setSaveDialog([&](QWidget*, const SaveRequest&) { return path; });
+    DialogAnswerer answerer;
+    driver.find<QAction>("mnuExport")->trigger();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "Amortization Schedule.xlsx" });
+
+    const QString strings = zipPart(path, "xl/sharedStrings.xml");
+    for (const char* text : { "Applied Principal", "Loan Terms", "Paid Off", "Yearly Totals" })
+        QVERIFY2(strings.contains(text), text);
+}
+
+void ExportWindowTest::workbookSpeaksTheUsersLanguage()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    QVERIFY(installTranslations(german));
+    const auto english = qScopeGuard([] {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QLocale::setDefault(english);
+        installTranslations(english);
+    });
+    WindowDriver driver;
+    driver.setText("txtNumberOfPayments", "24");
+    driver.setText("txtInterestRate", "7,5");
+    driver.setText("txtPrincipal", "100000");
+    driver.button("btnSchedule")->click();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tilgungsplan.xlsx");
     SaveRequest asked;
     driver.window.setSaveDialog([&](QWidget*, const SaveRequest& request) {
         asked = request;
         return path;
     });
     DialogAnswerer answerer;
-    QTest::keyClick(&driver.window, Qt::Key_E, Qt::ControlModifier);
+    driver.find<QAction>("mnuExport")->trigger();
     QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
-    QCOMPARE(asked.suggestedName, QString("Amortization Schedule.csv"));
-    QVERIFY(asked.filter.contains("*.csv"));
+    QCOMPARE(asked.filter.split(";;"),
+        QStringList({ "Excel-Arbeitsmappe (*.xlsx)", "CSV-Dateien (*.csv)" }));
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), exporting::csvText(driver.rows()));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "Amortization Schedule.csv" });
+    const QString sheets = zipPart(path, "xl/workbook.xml");
+    QVERIFY(sheets.contains("name=\"Tilgungsplan\""));
+    QVERIFY(sheets.contains("name=\"Übersicht\""));
+    const QString strings = zipPart(path, "xl/sharedStrings.xml");
+    for (const char* text : { "Tilgung gesamt", "Darlehensbedingungen", "Getilgt am",
+             "Restschuld am Jahresende", "Summe" })
+        QVERIFY2(strings.contains(QString::fromUtf8(text)), text);
+    QVERIFY(zipPart(path, "xl/styles.xml").contains(QString::fromUtf8("€")));
 }
 
 void ExportWindowTest::cancelledDialogWritesNothing_data()
@@ -363,6 +446,10 @@ void ExportWindowTest::failedWriteShowsTheReason_data()
                                             << "missing/schedule.csv";
     QTest::newRow("Export, folder that takes no files") << "mnuExport"
                                                         << "/proc/schedule.csv";
+    QTest::newRow("Export workbook, missing folder") << "mnuExport"
+                                                     << "missing/schedule.xlsx";
+    QTest::newRow("Export workbook, folder that takes no files") << "mnuExport"
+                                                                 << "/proc/schedule.xlsx";
     QTest::newRow("Save as PDF, missing folder") << "mnuSavePdf"
                                                  << "missing/schedule.pdf";
     QTest::newRow("Save as PDF, folder that takes no files") << "mnuSavePdf"
