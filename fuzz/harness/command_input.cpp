@@ -49,8 +49,17 @@ CommandInput decodeCommandInput(std::string_view input)
     const day d = std::min(day(1 + options.byte() % 31), last);
     decoded.startDate = y / m / d;
     fields.scheduleEnabled = options.byte() % 2 == 1;
-    while (!options.atEnd() && decoded.run.size() < MaxRun)
-        decoded.run.push_back(static_cast<Command>(options.byte() % CommandCount));
+    while (!options.atEnd() && decoded.run.size() < MaxRun) {
+        const unsigned byte = options.byte();
+        // The first command's byte also picks the loan's rhythm, from what
+        // the command leaves over: 0 is the monthly loan of old.
+        if (decoded.run.empty()) {
+            const unsigned rhythm = byte / CommandCount;
+            decoded.settings.frequency = static_cast<loan::Frequency>(rhythm % 6);
+            decoded.settings.compounding = static_cast<loan::Compounding>(rhythm / 6 % 4);
+        }
+        decoded.run.push_back(static_cast<Command>(byte % CommandCount));
+    }
     return decoded;
 }
 

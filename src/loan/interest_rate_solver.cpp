@@ -88,7 +88,43 @@ std::optional<double> searchMonthlyRate(double payment, double principal, std::i
     return a;
 }
 
+std::optional<double> solvePeriodicRate(double payment, double principal, double payments)
+{
+    const double q = payment / principal;
+    if (!std::isfinite(q) || !(q > 0))
+        return std::nullopt;
+    // Payments per unit lent at rate r: r ÷ ((1 + r)^n − 1) + r, rising with r
+    // from 1 ÷ n at 0; at r = q it exceeds q, so q bounds the rate.
+    const auto perUnit = [payments](double r) {
+        if (r == 0)
+            return 1 / payments;
+        return r / (std::pow(1 + r, payments) - 1) + r;
+    };
+    double low = 0;
+    double high = q;
+    if (!(perUnit(low) < q))
+        return 0.0;
+    for (int step = 0; step < 2000; ++step) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high)
+            break;
+        const double f = perUnit(middle);
+        if (std::isnan(f))
+            return std::nullopt;
+        if (f < q)
+            low = middle;
+        else
+            high = middle;
+    }
+    return low + (high - low) / 2;
+}
+
 Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms)
+{
+    return solveInterestRate(fields, terms, Rhythm {});
+}
+
+Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms, Rhythm rhythm)
 {
     ZeroIfEmpty(fields.paymentAmount);
     ZeroIfEmpty(fields.principal);
@@ -112,17 +148,29 @@ Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms)
     if (fallsShort(payment, principal, terms.NumberOfPayments))
         return fail(Notice::PaymentTooSmall);
 
-    const auto monthly = searchMonthlyRate(payment, principal, terms.NumberOfPayments);
-    if (!monthly)
+    if (!hasWholeMonths(terms.NumberOfPayments, rhythm.frequency))
+        return fail(Notice::AcceleratedNeedsWholeMonths);
+
+    double periods = terms.NumberOfPayments;
+    double level = payment;
+    Rhythm periodRhythm = rhythm;
+    if (isAccelerated(rhythm.frequency)) {
+        periods = periods * 12 / paymentsPerYear(rhythm.frequency);
+        level = payment * accelerationDivisor(rhythm.frequency);
+        periodRhythm = monthlyOf(rhythm);
+    }
+    const auto periodic = solvePeriodicRate(level, principal, periods);
+    if (!periodic)
         return fail(Notice::OutOfRange);
 
-    // Percent a year, truncated (never rounded up) to three decimals.
-    double rate = *monthly * 1200;
-    rate = rate * 1000;
-    rate = std::floor(rate);
-    rate = rate / 1000;
+    // Percent a year, to the nearest thousandth: a rate typed with three
+    // decimals solves back to itself.
+    double rate = nominalRate(*periodic, periodRhythm);
+    rate = std::round(rate * 1000) / 1000;
     if (!std::isfinite(rate))
         return fail(Notice::OutOfRange);
+    if (rate == 0)
+        rate = 0; // no "-0"
 
     fields.interestRate = NumberText(rate);
     fields.scheduleEnabled = true;

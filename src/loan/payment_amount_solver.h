@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loan_fields.h"
+#include "loan_rhythm.h"
 #include "loan_terms.h"
 #include "notice.h"
 
@@ -15,8 +16,23 @@ namespace loan {
 std::optional<double> annuityPayment(
     double principal, double ratePercent, int payments, const LoanTerms& constants = {});
 
+// L·i / (1 − (1 + i)^−n) at the periodic rate i, unrounded; n may be a
+// fraction. L / n for i = 0. nullopt when the double arithmetic fails.
+std::optional<double> levelPayment(double principal, double i, double periods);
+
+// The regular payment of a loan under its rhythm, rounded half to even to
+// `places` decimals: the level payment at the periodic rate; for a rate of 0
+// L / n; for an accelerated loan the unrounded payment of the monthly loan
+// over n × 12 / p months divided by 2 (biweekly) or 4 (weekly). A negative
+// rate repays L in n equal parts without interest, unrounded, as
+// annuityPayment does.
+std::optional<double> regularPayment(
+    double principal, double ratePercent, double payments, Rhythm rhythm, int places = 2);
+
 // The Payment Amount command: number of payments, principal and rate in,
-// the payment into the Payment Amount field.
+// the payment into the Payment Amount field. Monthly payments that compound
+// monthly without a rhythm.
+Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms, Rhythm rhythm);
 Outcome solvePaymentAmount(LoanFields& fields, LoanTerms& terms);
 
 } // namespace loan

@@ -27,7 +27,7 @@ ScheduleResult scheduleOf(
     loan::LoanTerms terms;
     schedule::AmortizationEngine engine;
     ScheduleResult result;
-    if (!schedule::runSchedule(fields, terms, engine, start, result).ok())
+    if (!schedule::runSchedule(fields, terms, {}, engine, start, result).ok())
         qFatal("the test loan does not schedule");
     return result;
 }
