@@ -9,18 +9,6 @@ namespace loan {
 
 namespace {
 
-// The first scan's span and step are these nine-decimal constants, not 1/12
-// and 1/120: the results (7.499, 12.001, 35.074) depend on them.
-constexpr double FirstSpan = 0.083333333;
-constexpr double FirstStep = 0.008333333;
-constexpr int Refinements = 6;
-constexpr int Scans = 7; // one scan to spare for a scan that ends without a too-high rate
-
-// A rate beyond the first scan (about 100 % a year and up) widens the scan
-// tenfold. The ratio P ÷ L bounds the rate, so a few widenings suffice for any
-// real loan; the cap only guarantees that the search ends.
-constexpr int MaxWidenings = 400;
-
 // Payments that add up to less than the principal, signs taken into account
 // (a negative principal repaid by negative payments is an ordinary loan).
 bool fallsShort(double payment, double principal, std::int16_t payments)
@@ -30,63 +18,6 @@ bool fallsShort(double payment, double principal, std::int16_t payments)
 }
 
 } // namespace
-
-std::optional<double> searchMonthlyRate(double payment, double principal, std::int16_t payments)
-{
-    const double q = payment / principal;
-    if (!std::isfinite(q))
-        return std::nullopt;
-
-    double a = 0; // base: the highest trial rate found not too high
-    double c = FirstSpan;
-    double d = FirstStep;
-    int scans = 0, refinements = 0, widenings = 0;
-    int refinementsWanted = Refinements, scansAllowed = Scans;
-
-    for (;;) {
-        double b = 0; // rise of the trial rate above the base
-        bool tooHigh = false;
-        do {
-            const double r = b + a;
-            double f = 0;
-            if (r != 0) {
-                // The growth factor may pass the range of a double at high rates;
-                // r ÷ (g^N − 1) then vanishes and f keeps its true sign.
-                const double g = (a + 1) + b;
-                f = q - (r / (std::pow(g, payments) - 1) + r);
-                if (std::isnan(f))
-                    return std::nullopt;
-            }
-            if (f < 0) {
-                a = (b - d) + a; // the trial one step lower becomes the base
-                c = c / 10;
-                d = d / 10;
-                ++refinements;
-                tooHigh = true;
-                break;
-            }
-            b = b + d;
-        } while (b < c);
-
-        if (!tooHigh && refinements == 0) {
-            // Every trial of the first scan was below the loan's rate: widen it.
-            // Each widening costs one more refinement to reach the same precision.
-            if (++widenings > MaxWidenings)
-                return std::nullopt;
-            c = c * 10;
-            d = d * 10;
-            if (!std::isfinite(c) || !std::isfinite(d))
-                return std::nullopt;
-            ++refinementsWanted;
-            ++scansAllowed;
-            continue;
-        }
-        ++scans;
-        if (refinements == refinementsWanted || scans == scansAllowed)
-            break;
-    }
-    return a;
-}
 
 std::optional<double> solvePeriodicRate(double payment, double principal, double payments)
 {

@@ -11,8 +11,8 @@ namespace loan {
 
 // The level payment for principal L at R percent a year over n monthly
 // payments: L·i / (1 − (1 + i)^−n) with i = R / 1200, rounded half to even to
-// the cent; for a negative rate L / n, unrounded. nullopt when the double
-// arithmetic fails (a rate so small that 1 + i is 1, an overflow). R must not be 0.
+// the cent; for a rate of 0 or below L / n, unrounded. nullopt when the double
+// arithmetic fails (a rate so small that 1 + i is 1, an overflow).
 std::optional<double> annuityPayment(
     double principal, double ratePercent, int payments, const LoanTerms& constants = {});
 
