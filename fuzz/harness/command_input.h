@@ -22,7 +22,7 @@ inline constexpr int CommandCount = 6;
 struct CommandInput {
     loan::LoanFields fields;
     std::chrono::year_month_day startDate;
-    loan::LoanSettings settings; // the rhythm; no changes along the way
+    loan::LoanSettings settings; // the rhythm and a few changes along the way
     std::vector<Command> run;
 };
 

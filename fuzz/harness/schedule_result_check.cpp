@@ -87,8 +87,17 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
         findings.add(context + "Schedule succeeds on a principal beyond 64-bit cents");
         return;
     }
-    const double rate = loan::RoundToPlaces(readBack(read.interestRate), 6);
-    checkScheduleRows(rows, *principal, rate, context, findings);
+    // Each row shows the field's rate until the first of the loan's steps.
+    const double rate = readBack(read.interestRate);
+    const auto& steps = result.loan.rateSteps;
+    const auto rateOf = [&](int k) {
+        double shown = rate;
+        for (const loan::RateStep& step : steps)
+            if (step.fromPayment <= k)
+                shown = step.ratePercent;
+        return loan::RoundToPlaces(shown, 6);
+    };
+    checkScheduleRows(rows, *principal, rateOf, context, findings);
     checkDates(
         rows, startDate, result.summary.frequency, result.dateAfterLastRow, context, findings);
 
@@ -123,8 +132,8 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
             + ", but " + std::to_string(zeroRows) + " rows read all zero");
     if (!std::isfinite(summary.interestSaved))
         findings.add(context + "the interest saved is not finite");
-    else if (loan::toCents(readBack(read.extra)) == 0 && !loan::isAccelerated(summary.frequency)
-        && summary.interestSaved != 0)
+    else if (loan::toCents(readBack(read.extra)) == 0 && result.loan.prepayments.empty()
+        && !loan::isAccelerated(summary.frequency) && summary.interestSaved != 0)
         findings.add(context + "no extra principal, yet interest saved is "
             + loan::FormatAmount(summary.interestSaved));
 }
