@@ -34,7 +34,7 @@ schedule::ScheduleResult scheduleOf(const char* extra)
     loan::LoanTerms terms;
     schedule::AmortizationEngine engine;
     schedule::ScheduleResult result;
-    if (!schedule::runSchedule(fields, terms, engine, 2027y / January / 31d, result).ok())
+    if (!schedule::runSchedule(fields, terms, {}, engine, 2027y / January / 31d, result).ok())
         qFatal("the loan does not schedule");
     return result;
 }

@@ -1,5 +1,6 @@
 // The schedule at its largest, 1200 payments: the engine alone, the whole
-// Schedule command, and the grid model filled and every cell's text produced
+// Schedule command (monthly, weekly, with 100 rate steps, with a plan of 100
+// extra payments), and the grid model filled and every cell's text produced
 // (more than a view ever asks for, since it only paints the visible rows).
 
 #include "models/schedule_model.h"
@@ -22,7 +23,39 @@ loan::LoanFields longLoan()
     return fields;
 }
 
+loan::LoanSettings weekly()
+{
+    loan::LoanSettings settings;
+    settings.frequency = loan::Frequency::Weekly;
+    settings.compounding = loan::Compounding::SemiAnnually;
+    return settings;
+}
+
+loan::LoanSettings hundredRateSteps()
+{
+    loan::LoanSettings settings;
+    for (int k = 1; k <= 100; ++k)
+        settings.rateChanges.push_back({ 12 * k - 1, k % 2 ? "7.25" : "5.75" });
+    return settings;
+}
+
+// Every kind of entry, spread over the loan, keeping the term so that each
+// extra re-amortizes the payment.
+loan::LoanSettings hundredPlanEntries()
+{
+    loan::LoanSettings settings;
+    settings.afterPrepayment = loan::AfterPrepayment::LowerPayment;
+    for (int k = 1; k <= 100; ++k) {
+        const auto kind = static_cast<loan::PrepaymentKind>(k % 3);
+        settings.prepayments.push_back(
+            { kind, "25", 11 * k, kind == loan::PrepaymentKind::EveryPayment ? 11 * k + 5 : 0 });
+    }
+    return settings;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(loan::LoanSettings)
 
 class ScheduleBenchmark : public QObject {
     Q_OBJECT
@@ -31,6 +64,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void engineCalculateAndReadRows();
+    void scheduleCommand_data();
     void scheduleCommand();
     void modelFillAndDisplayText();
 };
@@ -55,15 +89,27 @@ void ScheduleBenchmark::engineCalculateAndReadRows()
     QVERIFY(sum != 0);
 }
 
+void ScheduleBenchmark::scheduleCommand_data()
+{
+    QTest::addColumn<loan::LoanSettings>("settings");
+    QTest::newRow("1200 monthly") << loan::LoanSettings {};
+    QTest::newRow("1200 weekly, compounding semi-annually") << weekly();
+    QTest::newRow("1200 monthly, 100 rate steps") << hundredRateSteps();
+    QTest::newRow("1200 monthly, 100 plan entries, lowering the payment") << hundredPlanEntries();
+}
+
 void ScheduleBenchmark::scheduleCommand()
 {
+    QFETCH(loan::LoanSettings, settings);
     schedule::AmortizationEngine engine;
     loan::LoanTerms terms;
     schedule::ScheduleResult result;
     QBENCHMARK
     {
         loan::LoanFields fields = longLoan();
-        schedule::runSchedule(fields, terms, engine, 2024y / January / 31d, result);
+        QVERIFY(
+            schedule::runSchedule(fields, terms, settings, engine, 2024y / January / 31d, result)
+                .ok());
     }
     QCOMPARE(result.rows.size(), std::size_t { 1200 });
 }
@@ -74,7 +120,7 @@ void ScheduleBenchmark::modelFillAndDisplayText()
     loan::LoanTerms terms;
     schedule::ScheduleResult result;
     loan::LoanFields fields = longLoan();
-    QVERIFY(schedule::runSchedule(fields, terms, engine, 2024y / January / 31d, result).ok());
+    QVERIFY(schedule::runSchedule(fields, terms, {}, engine, 2024y / January / 31d, result).ok());
 
     schedule::ScheduleModel model;
     qsizetype characters = 0;

@@ -36,24 +36,28 @@ struct Window {
     schedule::AmortizationEngine engine;
     schedule::ScheduleResult shown; // the schedule the grids show
     std::chrono::year_month_day startDate;
+    loan::LoanSettings settings;
 };
 
 Outcome click(Command command, Window& window)
 {
     switch (command) {
     case Command::PaymentAmount:
-        return loan::solvePaymentAmount(window.fields, window.terms);
+        return loan::solvePaymentAmount(
+            window.fields, window.terms, loan::rhythmOf(window.settings));
     case Command::Principal:
-        return loan::solvePrincipal(window.fields, window.terms);
+        return loan::solvePrincipal(window.fields, window.terms, loan::rhythmOf(window.settings));
     case Command::NumberOfPayments:
-        return loan::solveNumberOfPayments(window.fields, window.terms);
+        return loan::solveNumberOfPayments(
+            window.fields, window.terms, loan::rhythmOf(window.settings));
     case Command::InterestRate:
-        return loan::solveInterestRate(window.fields, window.terms);
+        return loan::solveInterestRate(
+            window.fields, window.terms, loan::rhythmOf(window.settings));
     case Command::Balloon:
-        return loan::solveBalloon(window.fields, window.terms);
+        return loan::solveBalloon(window.fields, window.terms, loan::rhythmOf(window.settings));
     case Command::Schedule:
-        return schedule::runSchedule(
-            window.fields, window.terms, window.engine, window.startDate, window.shown);
+        return schedule::runSchedule(window.fields, window.terms, window.settings, window.engine,
+            window.startDate, window.shown);
     }
     return {};
 }
@@ -231,6 +235,7 @@ Findings checkCommands(std::string_view input)
         Window window;
         window.fields = typed.fields;
         window.startDate = typed.startDate;
+        window.settings = typed.settings;
         window.shown = earlierSchedule();
         clickAndCheck(static_cast<Command>(command), window, "on the typed fields, ", findings);
     }
@@ -238,6 +243,7 @@ Findings checkCommands(std::string_view input)
     Window window;
     window.fields = typed.fields;
     window.startDate = typed.startDate;
+    window.settings = typed.settings;
     window.shown = earlierSchedule();
     for (std::size_t step = 0; step < typed.run.size() && findings.empty(); ++step)
         clickAndCheck(

@@ -49,8 +49,38 @@ CommandInput decodeCommandInput(std::string_view input)
     const day d = std::min(day(1 + options.byte() % 31), last);
     decoded.startDate = y / m / d;
     fields.scheduleEnabled = options.byte() % 2 == 1;
-    while (!options.atEnd() && decoded.run.size() < MaxRun)
-        decoded.run.push_back(static_cast<Command>(options.byte() % CommandCount));
+    while (!options.atEnd() && decoded.run.size() < MaxRun) {
+        const unsigned byte = options.byte();
+        // The first four commands' bytes also shape the loan from what the
+        // command leaves over (0 to 42): its rhythm, interest-only rows, a
+        // rate step and a prepayment. All zero is the monthly loan of old.
+        const unsigned spare = byte / CommandCount;
+        loan::LoanSettings& settings = decoded.settings;
+        switch (decoded.run.size()) {
+        case 0:
+            settings.frequency = static_cast<loan::Frequency>(spare % 6);
+            settings.compounding = static_cast<loan::Compounding>(spare / 6 % 4);
+            break;
+        case 1:
+            settings.interestOnlyPayments = static_cast<int>(spare % 8);
+            break;
+        case 2:
+            if (spare != 0)
+                settings.rateChanges.push_back(
+                    { static_cast<int>(spare), std::to_string(spare % 15) + ".25" });
+            break;
+        case 3:
+            if (spare != 0) {
+                const auto kind = static_cast<loan::PrepaymentKind>(spare % 3);
+                settings.prepayments.push_back({ kind, std::to_string(spare * 37),
+                    static_cast<int>(spare / 3 + 1), spare % 2 ? 0 : static_cast<int>(spare) });
+                settings.afterPrepayment = spare % 4 < 2 ? loan::AfterPrepayment::Shorten
+                                                         : loan::AfterPrepayment::LowerPayment;
+            }
+            break;
+        }
+        decoded.run.push_back(static_cast<Command>(byte % CommandCount));
+    }
     return decoded;
 }
 

@@ -8,6 +8,7 @@
 // click one after the other.
 
 #include "loan/loan_fields.h"
+#include "loan/loan_settings.h"
 
 #include <chrono>
 #include <string_view>
@@ -21,6 +22,7 @@ inline constexpr int CommandCount = 6;
 struct CommandInput {
     loan::LoanFields fields;
     std::chrono::year_month_day startDate;
+    loan::LoanSettings settings; // the rhythm and a few changes along the way
     std::vector<Command> run;
 };
 

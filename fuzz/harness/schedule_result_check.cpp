@@ -2,6 +2,7 @@
 
 #include "schedule_rows_check.h"
 
+#include "loan/loan_rhythm.h"
 #include "loan/rules.h"
 
 #include <algorithm>
@@ -22,16 +23,41 @@ year_month_day monthAfter(year_month_day date, day startDay)
     return next / std::min(startDay, last);
 }
 
-void checkDates(const std::vector<schedule::ScheduleRow>& rows, year_month_day startDate,
-    year_month_day dateAfterLastRow, const std::string& context, Findings& findings)
+// Row k's date (k from 0) of a schedule that is not monthly: every 7 or 14
+// days, or twice a month on the start day and 15 days after it (the month's
+// last day when shorter) or, from a start after the 15th, 15 days before it
+// in the next month.
+year_month_day otherRhythmDate(year_month_day start, loan::Frequency frequency, int k)
 {
+    const int days = loan::paymentsPerYear(frequency) == 26 ? 14 : 7;
+    if (frequency != loan::Frequency::SemiMonthly)
+        return year_month_day(sys_days(start) + std::chrono::days(days * k));
+    const unsigned d = static_cast<unsigned>(start.day());
+    year_month month = year_month(start.year(), start.month()) + months(k / 2);
+    unsigned wanted = d;
+    if (k % 2 == 1) {
+        wanted = d <= 15 ? d + 15 : d - 15;
+        if (d > 15)
+            month += months(1);
+    }
+    const unsigned last = static_cast<unsigned>(
+        year_month_day_last(month.year(), month_day_last(month.month())).day());
+    return month / day(std::min(wanted, last));
+}
+
+void checkDates(const std::vector<schedule::ScheduleRow>& rows, year_month_day startDate,
+    loan::Frequency frequency, year_month_day dateAfterLastRow, const std::string& context,
+    Findings& findings)
+{
+    const bool monthly = frequency == loan::Frequency::Monthly;
     year_month_day expected = startDate;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (rows[k].date != expected) {
             findings.add(context + "row " + std::to_string(k + 1) + " falls on the wrong date");
             return;
         }
-        expected = monthAfter(expected, startDate.day());
+        expected = monthly ? monthAfter(expected, startDate.day())
+                           : otherRhythmDate(startDate, frequency, static_cast<int>(k) + 1);
     }
     if (dateAfterLastRow != expected)
         findings.add(context + "the date after the last row is wrong");
@@ -61,9 +87,19 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
         findings.add(context + "Schedule succeeds on a principal beyond 64-bit cents");
         return;
     }
-    const double rate = loan::RoundToPlaces(readBack(read.interestRate), 6);
-    checkScheduleRows(rows, *principal, rate, context, findings);
-    checkDates(rows, startDate, result.dateAfterLastRow, context, findings);
+    // Each row shows the field's rate until the first of the loan's steps.
+    const double rate = readBack(read.interestRate);
+    const auto& steps = result.loan.rateSteps;
+    const auto rateOf = [&](int k) {
+        double shown = rate;
+        for (const loan::RateStep& step : steps)
+            if (step.fromPayment <= k)
+                shown = step.ratePercent;
+        return loan::RoundToPlaces(shown, 6);
+    };
+    checkScheduleRows(rows, *principal, rateOf, context, findings);
+    checkDates(
+        rows, startDate, result.summary.frequency, result.dateAfterLastRow, context, findings);
 
     for (std::size_t k = 1; k < rows.size(); ++k)
         if (rows[k].isZero() && rows[k - 1].totalPrincipal + rows[k - 1].totalExtra != 0) {
@@ -96,7 +132,8 @@ void checkScheduleResult(const loan::LoanFields& read, const loan::LoanFields& a
             + ", but " + std::to_string(zeroRows) + " rows read all zero");
     if (!std::isfinite(summary.interestSaved))
         findings.add(context + "the interest saved is not finite");
-    else if (loan::toCents(readBack(read.extra)) == 0 && summary.interestSaved != 0)
+    else if (loan::toCents(readBack(read.extra)) == 0 && result.loan.prepayments.empty()
+        && !loan::isAccelerated(summary.frequency) && summary.interestSaved != 0)
         findings.add(context + "no extra principal, yet interest saved is "
             + loan::FormatAmount(summary.interestSaved));
 }

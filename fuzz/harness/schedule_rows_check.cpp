@@ -35,6 +35,13 @@ std::optional<RowCents> centsOf(const schedule::ScheduleRow& row)
 void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
     double rate, const std::string& context, Findings& findings)
 {
+    checkScheduleRows(
+        rows, principalCents, [rate](int) { return rate; }, context, findings);
+}
+
+void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
+    const std::function<double(int)>& rateOf, const std::string& context, Findings& findings)
+{
     std::size_t paid = 0; // rows up to the last one with a payment
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto& row = rows[k];
@@ -62,7 +69,7 @@ void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int6
         }
         if (row.isZero())
             findings.add(name + " reads all zero before the loan is paid off");
-        if (row.interestRate != rate)
+        if (row.interestRate != rateOf(static_cast<int>(k + 1)))
             findings.add(name + " shows the rate " + std::to_string(row.interestRate));
         if (cents->payment != cents->appliedPrincipal + cents->appliedInterest)
             findings.add(name + ": the payment is not applied principal plus applied interest");

@@ -11,6 +11,7 @@
 #include "schedule/schedule_result.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,9 @@ namespace fuzz {
 // Complaints start with `context`, which says what made the rows.
 void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
     double rate, const std::string& context, Findings& findings);
+
+// The same for a loan whose rate changes: `rateOf(k)` is the rate row k shows.
+void checkScheduleRows(const std::vector<schedule::ScheduleRow>& rows, std::int64_t principalCents,
+    const std::function<double(int)>& rateOf, const std::string& context, Findings& findings);
 
 } // namespace fuzz

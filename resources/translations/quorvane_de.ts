@@ -432,6 +432,30 @@ fehlt oder kann nicht gelesen werden.</translation>
             <source>The schedule could not be saved.</source>
             <translation>Der Tilgungsplan konnte nicht gespeichert werden.</translation>
         </message>
+        <message>
+            <source>Schedule cannot be calculated without Number Of Payments and Principal.</source>
+            <translation>Der Tilgungsplan kann ohne Anzahl Raten und Darlehensbetrag nicht berechnet werden.</translation>
+        </message>
+        <message>
+            <source>An accelerated schedule needs a term of whole months.</source>
+            <translation>Ein beschleunigter Tilgungsplan braucht eine Laufzeit aus ganzen Monaten.</translation>
+        </message>
+        <message>
+            <source>Payment Amount does not cover the interest: no number of payments repays the loan.</source>
+            <translation>Die Rate deckt die Zinsen nicht: keine Anzahl Raten tilgt das Darlehen.</translation>
+        </message>
+        <message>
+            <source>A rate change cannot be used: each needs a valid Annual Rate and its own From Payment from 2 to Number of Payments.</source>
+            <translation>Eine Zinsänderung ist nicht verwendbar: jede braucht einen gültigen Jahreszins und eine eigene Ab-Rate von 2 bis zur Anzahl Raten.</translation>
+        </message>
+        <message>
+            <source>Interest-only payments must be fewer than Number of Payments.</source>
+            <translation>Es muss weniger tilgungsfreie Raten als Raten insgesamt geben.</translation>
+        </message>
+        <message>
+            <source>A prepayment cannot be used: each needs an Amount above zero and payments from 1 to Number of Payments, To Payment not before From Payment.</source>
+            <translation>Eine Sondertilgung ist nicht verwendbar: jede braucht einen Betrag über null und Raten von 1 bis zur Anzahl Raten, die Bis-Rate nicht vor der Ab-Rate.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

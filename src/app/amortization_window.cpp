@@ -398,7 +398,7 @@ void AmortizationWindow::writeFields(const loan::LoanFields& fields)
 void AmortizationWindow::runCommand(Command command)
 {
     loan::LoanFields fields = readFields();
-    const loan::Outcome outcome = command(fields, terms_);
+    const loan::Outcome outcome = command(fields, terms_, loan::rhythmOf(settings_));
     // Also on a notice: what the command did before it stopped (fields set
     // to "0", a cleared Balloon field) stays, as the user expects to see.
     writeFields(fields);

@@ -31,6 +31,8 @@
 //        dialog gave -> a notice with the system's reason when saving failed
 
 #include "loan/loan_fields.h"
+#include "loan/loan_rhythm.h"
+#include "loan/loan_settings.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
 #include "save_dialog.h"
@@ -104,7 +106,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    using Command = loan::Outcome (*)(loan::LoanFields&, loan::LoanTerms&);
+    using Command = loan::Outcome (*)(loan::LoanFields&, loan::LoanTerms&, loan::Rhythm);
 
     void createControls();
     void createGrids();
@@ -127,6 +129,7 @@ private:
     void showPrintOutcome(print::PrintOutcome outcome);
 
     loan::LoanTerms terms_;
+    loan::LoanSettings settings_; // the loan's rhythm and its changes along the way
     std::unique_ptr<schedule::AmortizationEngine> engine_;
     schedule::ScheduleModel* scheduleModel_ = nullptr;
     schedule::SummaryModel* summaryModel_ = nullptr;

@@ -51,8 +51,8 @@ void AmortizationWindow::btnSchedule_Click()
 {
     loan::LoanFields fields = readFields();
     schedule::ScheduleResult result;
-    const loan::Outcome outcome
-        = schedule::runSchedule(fields, terms_, *engine_, toYmd(dtpStartDate->date()), result);
+    const loan::Outcome outcome = schedule::runSchedule(
+        fields, terms_, settings_, *engine_, toYmd(dtpStartDate->date()), result);
     writeFields(fields);
     if (!outcome.ok()) {
         showOutcome(outcome);

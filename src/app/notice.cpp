@@ -40,8 +40,6 @@ QString noticeText(loan::Outcome outcome)
     switch (outcome.notice) {
     case Notice::None:
         return {};
-    case Notice::InterestRateZero:
-        return Notices::tr("Interest Rate cannot be zero.");
     case Notice::TooFewPayments:
         return Notices::tr("Number of Payments cannot be less than two.");
     case Notice::TooManyPayments:
@@ -58,10 +56,22 @@ QString noticeText(loan::Outcome outcome)
     case Notice::PaymentTooSmall:
         return Notices::tr("Payment Amount is too small to repay the Principal.");
     case Notice::ScheduleNeedsTerms:
-        return Notices::tr("Schedule cannot be calculated without Number Of Payments, Interest "
-                           "Rate, and Principal.");
-    case Notice::NotDivisibleByTwelve:
-        return Notices::tr("Number of Payments must be divisible by 12.");
+        return Notices::tr(
+            "Schedule cannot be calculated without Number Of Payments and Principal.");
+    case Notice::AcceleratedNeedsWholeMonths:
+        return Notices::tr("An accelerated schedule needs a term of whole months.");
+    case Notice::PaymentDoesNotCoverInterest:
+        return Notices::tr("Payment Amount does not cover the interest: no number of payments "
+                           "repays the loan.");
+    case Notice::RateChangeInvalid:
+        return Notices::tr("A rate change cannot be used: each needs a valid Annual Rate and its "
+                           "own From Payment from 2 to Number of Payments.");
+    case Notice::InterestOnlyNotFewer:
+        return Notices::tr("Interest-only payments must be fewer than Number of Payments.");
+    case Notice::PrepaymentInvalid:
+        return Notices::tr("A prepayment cannot be used: each needs an Amount above zero and "
+                           "payments from 1 to Number of Payments, To Payment not before From "
+                           "Payment.");
     case Notice::NoScheduleToPrint:
         return Notices::tr("You must create a schedule before printing.");
     case Notice::PrintFailed:

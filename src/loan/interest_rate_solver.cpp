@@ -9,18 +9,6 @@ namespace loan {
 
 namespace {
 
-// The first scan's span and step are these nine-decimal constants, not 1/12
-// and 1/120: the results (7.499, 12.001, 35.074) depend on them.
-constexpr double FirstSpan = 0.083333333;
-constexpr double FirstStep = 0.008333333;
-constexpr int Refinements = 6;
-constexpr int Scans = 7; // one scan to spare for a scan that ends without a too-high rate
-
-// A rate beyond the first scan (about 100 % a year and up) widens the scan
-// tenfold. The ratio P ÷ L bounds the rate, so a few widenings suffice for any
-// real loan; the cap only guarantees that the search ends.
-constexpr int MaxWidenings = 400;
-
 // Payments that add up to less than the principal, signs taken into account
 // (a negative principal repaid by negative payments is an ordinary loan).
 bool fallsShort(double payment, double principal, std::int16_t payments)
@@ -31,64 +19,43 @@ bool fallsShort(double payment, double principal, std::int16_t payments)
 
 } // namespace
 
-std::optional<double> searchMonthlyRate(double payment, double principal, std::int16_t payments)
+std::optional<double> solvePeriodicRate(double payment, double principal, double payments)
 {
     const double q = payment / principal;
-    if (!std::isfinite(q))
+    if (!std::isfinite(q) || !(q > 0))
         return std::nullopt;
-
-    double a = 0; // base: the highest trial rate found not too high
-    double c = FirstSpan;
-    double d = FirstStep;
-    int scans = 0, refinements = 0, widenings = 0;
-    int refinementsWanted = Refinements, scansAllowed = Scans;
-
-    for (;;) {
-        double b = 0; // rise of the trial rate above the base
-        bool tooHigh = false;
-        do {
-            const double r = b + a;
-            double f = 0;
-            if (r != 0) {
-                // The growth factor may pass the range of a double at high rates;
-                // r ÷ (g^N − 1) then vanishes and f keeps its true sign.
-                const double g = (a + 1) + b;
-                f = q - (r / (std::pow(g, payments) - 1) + r);
-                if (std::isnan(f))
-                    return std::nullopt;
-            }
-            if (f < 0) {
-                a = (b - d) + a; // the trial one step lower becomes the base
-                c = c / 10;
-                d = d / 10;
-                ++refinements;
-                tooHigh = true;
-                break;
-            }
-            b = b + d;
-        } while (b < c);
-
-        if (!tooHigh && refinements == 0) {
-            // Every trial of the first scan was below the loan's rate: widen it.
-            // Each widening costs one more refinement to reach the same precision.
-            if (++widenings > MaxWidenings)
-                return std::nullopt;
-            c = c * 10;
-            d = d * 10;
-            if (!std::isfinite(c) || !std::isfinite(d))
-                return std::nullopt;
-            ++refinementsWanted;
-            ++scansAllowed;
-            continue;
-        }
-        ++scans;
-        if (refinements == refinementsWanted || scans == scansAllowed)
+    // Payments per unit lent at rate r: r ÷ ((1 + r)^n − 1) + r, rising with r
+    // from 1 ÷ n at 0; at r = q it exceeds q, so q bounds the rate.
+    const auto perUnit = [payments](double r) {
+        if (r == 0)
+            return 1 / payments;
+        return r / (std::pow(1 + r, payments) - 1) + r;
+    };
+    double low = 0;
+    double high = q;
+    if (!(perUnit(low) < q))
+        return 0.0;
+    for (int step = 0; step < 2000; ++step) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high)
             break;
+        const double f = perUnit(middle);
+        if (std::isnan(f))
+            return std::nullopt;
+        if (f < q)
+            low = middle;
+        else
+            high = middle;
     }
-    return a;
+    return low + (high - low) / 2;
 }
 
 Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms)
+{
+    return solveInterestRate(fields, terms, Rhythm {});
+}
+
+Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms, Rhythm rhythm)
 {
     ZeroIfEmpty(fields.paymentAmount);
     ZeroIfEmpty(fields.principal);
@@ -112,17 +79,29 @@ Outcome solveInterestRate(LoanFields& fields, LoanTerms& terms)
     if (fallsShort(payment, principal, terms.NumberOfPayments))
         return fail(Notice::PaymentTooSmall);
 
-    const auto monthly = searchMonthlyRate(payment, principal, terms.NumberOfPayments);
-    if (!monthly)
+    if (!hasWholeMonths(terms.NumberOfPayments, rhythm.frequency))
+        return fail(Notice::AcceleratedNeedsWholeMonths);
+
+    double periods = terms.NumberOfPayments;
+    double level = payment;
+    Rhythm periodRhythm = rhythm;
+    if (isAccelerated(rhythm.frequency)) {
+        periods = periods * 12 / paymentsPerYear(rhythm.frequency);
+        level = payment * accelerationDivisor(rhythm.frequency);
+        periodRhythm = monthlyOf(rhythm);
+    }
+    const auto periodic = solvePeriodicRate(level, principal, periods);
+    if (!periodic)
         return fail(Notice::OutOfRange);
 
-    // Percent a year, truncated (never rounded up) to three decimals.
-    double rate = *monthly * 1200;
-    rate = rate * 1000;
-    rate = std::floor(rate);
-    rate = rate / 1000;
+    // Percent a year, to the nearest thousandth: a rate typed with three
+    // decimals solves back to itself.
+    double rate = nominalRate(*periodic, periodRhythm);
+    rate = std::round(rate * 1000) / 1000;
     if (!std::isfinite(rate))
         return fail(Notice::OutOfRange);
+    if (rate == 0)
+        rate = 0; // no "-0"
 
     fields.interestRate = NumberText(rate);
     fields.scheduleEnabled = true;

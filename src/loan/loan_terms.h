@@ -15,7 +15,8 @@ struct LoanTerms {
     double ExtraPrincipal = 0;
     std::int16_t NumberOfPayments = 0;
 
-    // Every computation works with monthly payments and money in cents.
+    // Money in cents, and the payments a year of a monthly loan: the
+    // commands take another rhythm's figures from loan_rhythm.h.
     std::int16_t PaymentsPerYear = 12;
     std::int16_t DecimalPlaces = 2;
 };

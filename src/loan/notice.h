@@ -14,7 +14,6 @@ namespace loan {
 // (which, for some commands, may be a silent end without a result).
 enum class Notice {
     None,
-    InterestRateZero,
     TooFewPayments,
     TooManyPayments,
     NotANumber, // names the field
@@ -23,7 +22,12 @@ enum class Notice {
     RateNeedsPrincipalAndPayment,
     PaymentTooSmall,
     ScheduleNeedsTerms,
-    NotDivisibleByTwelve,
+    AcceleratedNeedsWholeMonths,
+    PaymentDoesNotCoverInterest,
+    // The loan's settings as the Schedule command reads them.
+    RateChangeInvalid,
+    InterestOnlyNotFewer,
+    PrepaymentInvalid,
     // The Print, Export and Save as PDF commands', which the window gives for
     // their outcome: kept here so that one list holds every notice of the
     // program.
@@ -48,7 +52,6 @@ inline constexpr Outcome fail(Notice notice, Field field = Field::None)
 
 // Every notice the program can show, each unreadable field on its own.
 inline constexpr std::array AllNotices {
-    fail(Notice::InterestRateZero),
     fail(Notice::TooFewPayments),
     fail(Notice::TooManyPayments),
     fail(Notice::NotANumber, Field::NumberOfPayments),
@@ -61,7 +64,11 @@ inline constexpr std::array AllNotices {
     fail(Notice::RateNeedsPrincipalAndPayment),
     fail(Notice::PaymentTooSmall),
     fail(Notice::ScheduleNeedsTerms),
-    fail(Notice::NotDivisibleByTwelve),
+    fail(Notice::AcceleratedNeedsWholeMonths),
+    fail(Notice::PaymentDoesNotCoverInterest),
+    fail(Notice::RateChangeInvalid),
+    fail(Notice::InterestOnlyNotFewer),
+    fail(Notice::PrepaymentInvalid),
     fail(Notice::NoScheduleToPrint),
     fail(Notice::PrintFailed),
     fail(Notice::NoScheduleToExport),

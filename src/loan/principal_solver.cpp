@@ -35,6 +35,11 @@ std::optional<double> presentValue(double payment, double i, double n, int place
 
 Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
 {
+    return solvePrincipal(fields, terms, Rhythm {});
+}
+
+Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms, Rhythm rhythm)
+{
     fields.balloon.clear();
     ZeroIfEmpty(fields.numberOfPayments);
     ZeroIfEmpty(fields.interestRate);
@@ -46,8 +51,6 @@ Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
     if (!read.ok())
         return read.outcome();
 
-    if (terms.InterestRate == 0)
-        return fail(Notice::InterestRateZero);
     if (auto range = checkPaymentCount(terms.NumberOfPayments); !range.ok())
         return range;
 
@@ -56,15 +59,26 @@ Outcome solvePrincipal(LoanFields& fields, LoanTerms& terms)
     if (!read.number(fields.numberOfPayments, Field::NumberOfPayments, payments).ok())
         return read.outcome();
 
-    // The divisor is the whole number PaymentsPerYear × 100 (1200).
-    const auto divisor = static_cast<std::int16_t>(terms.PaymentsPerYear * 100);
-    const double i = terms.InterestRate / static_cast<double>(divisor);
+    if (!hasWholeMonths(payments, rhythm.frequency))
+        return fail(Notice::AcceleratedNeedsWholeMonths);
 
     double payment = 0;
     if (!read.number(fields.paymentAmount, Field::PaymentAmount, payment).ok())
         return read.outcome();
 
-    const auto principal = presentValue(payment, i, payments, terms.DecimalPlaces);
+    Rhythm periods = rhythm;
+    if (isAccelerated(rhythm.frequency)) {
+        payments = payments * 12 / paymentsPerYear(rhythm.frequency);
+        payment = payment * accelerationDivisor(rhythm.frequency);
+        periods = monthlyOf(rhythm);
+    }
+    const double i = periodicRate(terms.InterestRate, periods);
+
+    std::optional<double> principal;
+    if (i == 0)
+        principal = RoundToPlaces(payment * payments, terms.DecimalPlaces);
+    else
+        principal = presentValue(payment, i, payments, terms.DecimalPlaces);
     if (!principal || !toCents(*principal))
         return fail(Notice::OutOfRange);
 

@@ -80,7 +80,11 @@ WholeNumber ReadWholeNumber(std::string_view text)
 
 double RoundToPlaces(double x, int places)
 {
-    const double scale = std::pow(10.0, places);
+    // The powers of ten up to 10^22 are exact doubles, as pow gives them; a
+    // schedule rounds eight figures a row, and pow would be most of its time.
+    static constexpr double Exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+        1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    const double scale = places >= 0 && places <= 22 ? Exact[places] : std::pow(10.0, places);
     const double scaled = x * scale;
     // Past 2^52 a double has no fraction left to round.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0)

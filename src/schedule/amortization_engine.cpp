@@ -149,63 +149,45 @@ std::optional<PeriodRate> periodRate(double annualRatePercent, int paymentsPerYe
     return rate;
 }
 
-struct Sums {
-    std::int64_t totalInterest = 0;
+// The interest of one period on a balance: the exact decimal fraction when
+// the loan compounds once a payment, else the compounded periodic rate.
+struct RowRate {
+    PeriodRate fraction;
+    bool exact = true;
+    long double factor = 0;
+    double percent = 0;
+
+    std::optional<std::int64_t> interest(std::int64_t balance) const
+    {
+        if (exact)
+            return fraction.interest(balance);
+        const long double cents = std::floor(static_cast<long double>(balance) * factor + 0.5L);
+        if (!(cents >= -MaxCents && cents <= MaxCents))
+            return std::nullopt;
+        return static_cast<std::int64_t>(cents);
+    }
 };
 
-// One pass through the loan. Appends the paid periods to `out` when given.
-// False when a figure leaves the range of exact cents.
-template <typename Period>
-bool amortize(std::int64_t principal, std::int64_t extra, std::int64_t regularPayment,
-    const PeriodRate& rate, int periods, std::vector<Period>* out, Sums& sums)
+std::optional<RowRate> rowRate(double annualRatePercent, loan::Rhythm rhythm)
 {
-    // A negative principal is a loan in the other direction: compare amounts
-    // along the loan's sign so that "owed" and "paid off" keep their meaning.
-    const std::int64_t sign = principal < 0 ? -1 : 1;
-    // Extra principal against the loan's direction would lend more; it is not paid.
-    const std::int64_t extraAlong = std::max<std::int64_t>(sign * extra, 0);
-
-    std::int64_t balance = principal;
-    std::int64_t totalInterest = 0, totalPrincipal = 0, totalExtra = 0;
-    for (int k = 1; k <= periods; ++k) {
-        const auto periodInterest = rate.interest(balance);
-        if (!periodInterest)
-            return false;
-        const std::int64_t interest = *periodInterest;
-        const std::int64_t owed = balance + interest;
-        if (!inRange(owed))
-            return false;
-
-        std::int64_t payment = regularPayment;
-        std::int64_t appliedPrincipal = 0;
-        std::int64_t paidExtra = 0;
-        if (k == periods || sign * regularPayment >= sign * owed) {
-            // The last payment clears the balance with its interest.
-            payment = owed;
-            appliedPrincipal = balance;
-            balance = 0;
-        } else {
-            appliedPrincipal = regularPayment - interest;
-            balance -= appliedPrincipal;
-            paidExtra = sign * std::min(extraAlong, sign * balance);
-            balance -= paidExtra;
-        }
-
-        totalInterest += interest;
-        totalPrincipal += appliedPrincipal;
-        totalExtra += paidExtra;
-        if (!inRange(balance) || !inRange(appliedPrincipal) || !inRange(totalInterest)
-            || !inRange(totalPrincipal) || !inRange(totalExtra))
-            return false;
-
-        if (out)
-            out->push_back({ balance, payment, appliedPrincipal, interest, totalInterest,
-                totalPrincipal, totalExtra });
-        if (balance == 0)
-            break;
+    if (!std::isfinite(annualRatePercent) || annualRatePercent <= -100)
+        return std::nullopt;
+    const int perYear = loan::paymentsPerYear(rhythm.frequency);
+    RowRate rate;
+    rate.percent = annualRatePercent;
+    if (loan::compoundingsPerYear(rhythm) == perYear) {
+        const auto fraction = periodRate(annualRatePercent, perYear);
+        if (!fraction)
+            return std::nullopt;
+        rate.fraction = *fraction;
+        return rate;
     }
-    sums.totalInterest = totalInterest;
-    return true;
+    const double i = loan::periodicRate(annualRatePercent, rhythm);
+    if (!std::isfinite(i) || std::fabs(i) > 1e15)
+        return std::nullopt;
+    rate.exact = false;
+    rate.factor = i;
+    return rate;
 }
 
 std::optional<std::int64_t> exactCents(double amount)
@@ -216,12 +198,197 @@ std::optional<std::int64_t> exactCents(double amount)
     return cents;
 }
 
+// One loan as the walk through its periods needs it, in cents.
+struct Walk {
+    int periods = 0;
+    std::int64_t principal = 0;
+    std::int64_t extra = 0; // with every payment
+    std::int64_t firstPayment = 0;
+    int interestOnly = 0;
+    struct Step {
+        int fromPayment = 1;
+        RowRate rate;
+    };
+    std::vector<Step> rates; // the first from payment 1
+    std::vector<std::int64_t> planned; // the plan's extras by period (index 1 to n), or empty
+    bool lowerPayment = false;
+    loan::Rhythm rhythm; // for the recalculated payments
+};
+
+struct Sums {
+    std::int64_t totalInterest = 0;
+};
+
+enum class WalkResult { Done, OutOfCents, NoPayment };
+
+// One pass through the loan. Appends the paid periods to `out` and the
+// recalculated payments to `changes` when given.
+template <typename Period>
+WalkResult amortize(const Walk& walk, std::vector<Period>* out,
+    std::vector<EnginePaymentChange>* changes, Sums& sums)
+{
+    // A negative principal is a loan in the other direction: compare amounts
+    // along the loan's sign so that "owed" and "paid off" keep their meaning.
+    const std::int64_t sign = walk.principal < 0 ? -1 : 1;
+    // Extra principal against the loan's direction would lend more; it is not paid.
+    const std::int64_t extraAlong = std::max<std::int64_t>(sign * walk.extra, 0);
+    const int n = walk.periods;
+    const int m = walk.interestOnly;
+
+    std::int64_t balance = walk.principal;
+    std::int64_t regularPayment = walk.firstPayment;
+    std::int64_t totalInterest = 0, totalPrincipal = 0, totalExtra = 0;
+    std::size_t rateIndex = 0;
+    bool lowerNext = false;
+    for (int k = 1; k <= n; ++k) {
+        bool stepHere = false;
+        while (rateIndex + 1 < walk.rates.size() && walk.rates[rateIndex + 1].fromPayment <= k) {
+            ++rateIndex;
+            stepHere = true;
+        }
+        const RowRate& rate = walk.rates[rateIndex].rate;
+        const auto periodInterest = rate.interest(balance);
+        if (!periodInterest)
+            return WalkResult::OutOfCents;
+        const std::int64_t interest = *periodInterest;
+        const std::int64_t owed = balance + interest;
+        if (!inRange(owed))
+            return WalkResult::OutOfCents;
+
+        const bool interestOnlyEnds = m > 0 && k == m + 1;
+        if (k <= m) {
+            regularPayment = interest;
+        } else if (interestOnlyEnds || stepHere || lowerNext) {
+            const auto payment = loan::regularPayment(
+                static_cast<double>(balance) / 100.0, rate.percent, n - k + 1, walk.rhythm);
+            const auto cents = payment ? exactCents(*payment) : std::nullopt;
+            if (!cents)
+                return WalkResult::NoPayment;
+            regularPayment = *cents;
+        }
+        lowerNext = false;
+        if (changes && (interestOnlyEnds || stepHere))
+            changes->push_back({ k, static_cast<double>(regularPayment) / 100.0, rate.percent });
+
+        std::int64_t payment = regularPayment;
+        std::int64_t appliedPrincipal = 0;
+        std::int64_t paidExtra = 0;
+        if (k == n || sign * regularPayment >= sign * owed) {
+            // The last payment clears the balance with its interest.
+            payment = owed;
+            appliedPrincipal = balance;
+            balance = 0;
+        } else {
+            appliedPrincipal = regularPayment - interest;
+            balance -= appliedPrincipal;
+            std::int64_t due = extraAlong;
+            if (!walk.planned.empty())
+                due += walk.planned[static_cast<std::size_t>(k)];
+            paidExtra = sign * std::min(due, sign * balance);
+            balance -= paidExtra;
+            lowerNext = walk.lowerPayment && paidExtra != 0 && balance != 0;
+        }
+
+        totalInterest += interest;
+        totalPrincipal += appliedPrincipal;
+        totalExtra += paidExtra;
+        if (!inRange(balance) || !inRange(appliedPrincipal) || !inRange(totalInterest)
+            || !inRange(totalPrincipal) || !inRange(totalExtra))
+            return WalkResult::OutOfCents;
+
+        if (out)
+            out->push_back({ balance, payment, appliedPrincipal, interest, totalInterest,
+                totalPrincipal, totalExtra, rate.percent });
+        if (balance == 0)
+            break;
+    }
+    sums.totalInterest = totalInterest;
+    return WalkResult::Done;
+}
+
+// The walk of a loan model; an engine error when its figures do not fit.
+EngineError walkOf(const loan::LoanModel& loan, Walk& walk)
+{
+    const int n = loan.numberOfPayments;
+    if (n < 1 || n > MaxPeriods || !loan::hasWholeMonths(n, loan.rhythm.frequency)
+        || loan.interestOnlyPayments < 0 || loan.interestOnlyPayments >= std::max(n, 1))
+        return EngineError::PaymentCountOutOfRange;
+
+    const auto principal = exactCents(loan.principal);
+    const auto extra = exactCents(loan.extraPrincipal);
+    if (!principal || !extra)
+        return EngineError::AmountOutOfRange;
+
+    walk = {};
+    walk.periods = n;
+    walk.principal = *principal;
+    walk.extra = *extra;
+    walk.interestOnly = loan.interestOnlyPayments;
+    walk.lowerPayment = loan.afterPrepayment == loan::AfterPrepayment::LowerPayment;
+    walk.rhythm = loan.rhythm;
+
+    const auto first = rowRate(loan.ratePercent, loan.rhythm);
+    if (!first)
+        return EngineError::RateOutOfRange;
+    walk.rates.push_back({ 1, *first });
+    for (const loan::RateStep& step : loan.rateSteps) {
+        const auto rate = rowRate(step.ratePercent, loan.rhythm);
+        if (!rate)
+            return EngineError::RateOutOfRange;
+        if (step.fromPayment <= walk.rates.back().fromPayment || step.fromPayment > n)
+            return EngineError::PaymentCountOutOfRange;
+        walk.rates.push_back({ step.fromPayment, *rate });
+    }
+
+    if (!loan.prepayments.empty()) {
+        walk.planned.assign(static_cast<std::size_t>(n) + 1, 0);
+        const int perYear = loan::paymentsPerYear(loan.rhythm.frequency);
+        for (const loan::PlannedExtra& entry : loan.prepayments) {
+            const auto amount = exactCents(entry.amount);
+            if (!amount || *amount < 0)
+                return EngineError::AmountOutOfRange;
+            const int last = entry.kind == loan::PrepaymentKind::Once
+                ? entry.fromPayment
+                : (entry.toPayment == 0 ? n : std::min(entry.toPayment, n));
+            const int every = entry.kind == loan::PrepaymentKind::EveryYear ? perYear : 1;
+            for (int k = std::max(entry.fromPayment, 1); k <= last; k += every) {
+                auto& due = walk.planned[static_cast<std::size_t>(k)];
+                due += *amount;
+                if (!inRange(due))
+                    return EngineError::AmountOutOfRange;
+            }
+        }
+    }
+
+    const auto payment = loan::regularPayment(loan.principal, loan.ratePercent, n, loan.rhythm);
+    if (!payment)
+        return EngineError::PaymentUnavailable;
+    const auto paymentCents = exactCents(*payment);
+    if (!paymentCents)
+        return EngineError::BalanceOverflow;
+    walk.firstPayment = *paymentCents;
+    return EngineError::None;
+}
+
+EngineError errorOf(WalkResult result)
+{
+    switch (result) {
+    case WalkResult::Done:
+        return EngineError::None;
+    case WalkResult::NoPayment:
+        return EngineError::PaymentUnavailable;
+    case WalkResult::OutOfCents:
+        break;
+    }
+    return EngineError::BalanceOverflow;
+}
+
 } // namespace
 
 void AmortizationEngine::Reset()
 {
     periods_.clear();
-    annualRatePercent_ = 0;
+    changes_.clear();
     interestSaved_ = 0;
 }
 
@@ -258,24 +425,66 @@ EngineError AmortizationEngine::Calculate(double annualRatePercent, int years, i
     if (!paymentCents)
         return EngineError::BalanceOverflow;
 
+    Walk walk;
+    walk.periods = numberOfPayments;
+    walk.principal = *principalCents;
+    walk.extra = *extraCents;
+    walk.firstPayment = *paymentCents;
+    RowRate rowRate;
+    rowRate.fraction = *rate;
+    rowRate.percent = annualRatePercent;
+    walk.rates.push_back({ 1, rowRate });
+
     // Built in place: the storage of the last schedule is reused, so that a
     // new schedule costs no allocation.
     periods_.reserve(static_cast<std::size_t>(numberOfPayments));
     Sums withExtra, withoutExtra;
-    bool fits = amortize(
-        *principalCents, *extraCents, *paymentCents, *rate, numberOfPayments, &periods_, withExtra);
-    if (fits && *extraCents == 0)
+    WalkResult result = amortize(walk, &periods_, nullptr, withExtra);
+    if (result == WalkResult::Done && walk.extra == 0) {
         withoutExtra = withExtra;
-    else if (fits)
-        fits = amortize<Period>(
-            *principalCents, 0, *paymentCents, *rate, numberOfPayments, nullptr, withoutExtra);
-    if (!fits) {
+    } else if (result == WalkResult::Done) {
+        walk.extra = 0;
+        result = amortize<Period>(walk, nullptr, nullptr, withoutExtra);
+    }
+    if (result != WalkResult::Done) {
         Reset();
         return EngineError::BalanceOverflow;
     }
 
-    annualRatePercent_ = annualRatePercent;
     interestSaved_ = withoutExtra.totalInterest - withExtra.totalInterest;
+    return EngineError::None;
+}
+
+EngineError AmortizationEngine::Calculate(const loan::LoanModel& loan)
+{
+    Reset();
+
+    Walk walk;
+    if (const EngineError error = walkOf(loan, walk); error != EngineError::None)
+        return error;
+
+    periods_.reserve(static_cast<std::size_t>(walk.periods));
+    Sums withExtras, withoutExtras;
+    WalkResult result = amortize(walk, &periods_, &changes_, withExtras);
+    const bool sameLoan = !loan.hasExtras() && !loan::isAccelerated(loan.rhythm.frequency);
+    if (result == WalkResult::Done && sameLoan) {
+        withoutExtras = withExtras;
+    } else if (result == WalkResult::Done) {
+        Walk plain;
+        if (const EngineError error = walkOf(loan.withoutExtras(), plain);
+            error != EngineError::None) {
+            Reset();
+            return error;
+        }
+        result = amortize<Period>(plain, nullptr, nullptr, withoutExtras);
+    }
+    if (result != WalkResult::Done) {
+        const EngineError error = errorOf(result);
+        Reset();
+        return error;
+    }
+
+    interestSaved_ = withoutExtras.totalInterest - withExtras.totalInterest;
     return EngineError::None;
 }
 

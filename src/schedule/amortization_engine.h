@@ -4,17 +4,25 @@
 // the whole schedule at once, in whole cents, so that every row adds up to
 // the cent and every later query is a lookup:
 //
-//   - the regular payment is the Payment Amount command's annuity payment;
-//   - each month's interest is balance × yearly rate ÷ payments per year,
-//     rounded to the cent with an exact half cent charged in full;
-//   - payment = applied principal + applied interest; the extra principal is
-//     paid on top, never more than is still owed;
+//   - the regular payment is the Payment Amount command's payment;
+//   - each period's interest is balance × the periodic rate, rounded to the
+//     cent with an exact half cent charged in full; when the loan compounds
+//     once a payment, the rate is the exact decimal R ÷ (100 p);
+//   - interest-only rows pay their interest; at the first row after them,
+//     at each rate step, and (keeping the term) after a row whose extra
+//     leaves a balance, the payment becomes the annuity of the balance over
+//     the rows left at the row's rate;
+//   - payment = applied principal + applied interest; the extra principal
+//     and the plan's extras due in the row are paid on top, never more than
+//     is still owed;
 //   - the last payment (period n, or the one that reaches zero earlier) is the
 //     remaining balance plus its interest, so the balance ends at exactly 0;
 //   - every period after the payoff reads 0 in all eight period figures.
 //
 // Plain C++, no Qt: the window owns one instance and the Schedule command
 // queries it row by row.
+
+#include "loan/loan_model.h"
 
 #include <chrono>
 #include <cstdint>
@@ -32,6 +40,15 @@ enum class EngineError {
     NonZeroFutureValue, // the loan always amortizes to 0
 };
 
+// A payment recalculated where the rate steps or the interest-only rows end.
+struct EnginePaymentChange {
+    int period = 0;
+    double payment = 0;
+    double ratePercent = 0;
+
+    bool operator==(const EnginePaymentChange&) const = default;
+};
+
 class AmortizationEngine {
 public:
     // Forgets the loan: every figure reads 0 until the next Calculate.
@@ -42,6 +59,16 @@ public:
     // 0. On an error the engine holds no loan, as after Reset.
     EngineError Calculate(double annualRatePercent, int years, int paymentsPerYear,
         double principal, double extraPrincipal, double zero, int numberOfPayments);
+
+    // Works out the schedule of the loan: its rhythm, rate steps,
+    // interest-only rows and extras composed. Interest Saved compares with
+    // loan.withoutExtras(). PaymentCountOutOfRange also for an accelerated
+    // loan whose term is not whole months. On an error the engine holds no
+    // loan, as after Reset.
+    EngineError Calculate(const loan::LoanModel& loan);
+
+    // The payments recalculated along the loan, in period order.
+    const std::vector<EnginePaymentChange>& paymentChanges() const { return changes_; }
 
     // The figures of period 1 to n; any other period (also a fraction) and
     // every period after the payoff read 0. Lookups, defined below.
@@ -54,7 +81,7 @@ public:
     double PeriodInterestRate(double period) const; // percent a year
     double PeriodPrincipal(double period) const; // balance after the period
 
-    // Total interest without the extra principal minus total interest with it.
+    // Total interest without the extras minus total interest with them.
     double InterestSaved() const;
 
     // The day a stepped row date falls on: the start day of the schedule, or
@@ -73,6 +100,7 @@ private:
         std::int64_t totalInterest = 0;
         std::int64_t totalPrincipal = 0;
         std::int64_t totalExtra = 0;
+        double ratePercent = 0;
     };
 
     const Period* find(double period) const
@@ -94,7 +122,7 @@ private:
     }
 
     std::vector<Period> periods_; // paid periods only; later periods read 0
-    double annualRatePercent_ = 0;
+    std::vector<EnginePaymentChange> changes_;
     std::int64_t interestSaved_ = 0;
 };
 
@@ -126,7 +154,8 @@ inline double AmortizationEngine::PeriodPayment(double period) const
 }
 inline double AmortizationEngine::PeriodInterestRate(double period) const
 {
-    return find(period) ? annualRatePercent_ : 0;
+    const Period* p = find(period);
+    return p ? p->ratePercent : 0;
 }
 inline double AmortizationEngine::PeriodPrincipal(double period) const
 {

@@ -10,7 +10,6 @@ namespace schedule {
 
 namespace {
 
-constexpr int PaymentsPerYear = 12;
 constexpr int MoneyPlaces = 2;
 
 std::int64_t extraPaidIn(const std::vector<ScheduleRow>& rows, std::size_t index)
@@ -41,11 +40,17 @@ int yearOf(std::chrono::year_month_day date)
 std::vector<LoanPoint> loanWithoutExtra(const ScheduleResult& schedule)
 {
     const int n = static_cast<int>(schedule.rows.size());
+    // A schedule built by hand, without its loan, is a monthly loan of its summary's terms.
+    loan::LoanModel plain;
+    if (schedule.loan.numberOfPayments == n) {
+        plain = schedule.loan.withoutExtras();
+    } else {
+        plain.principal = schedule.summary.principal;
+        plain.ratePercent = schedule.summary.interestRate;
+        plain.numberOfPayments = n;
+    }
     AmortizationEngine engine;
-    if (n % PaymentsPerYear != 0
-        || engine.Calculate(schedule.summary.interestRate, n / PaymentsPerYear, PaymentsPerYear,
-               schedule.summary.principal, 0, 0, n)
-            != EngineError::None)
+    if (engine.Calculate(plain) != EngineError::None)
         return {};
 
     std::vector<LoanPoint> points;

@@ -4,6 +4,8 @@
 // grid and the one-row loan summary, as plain figures. The Qt models format
 // them (currency, percent, dates) at the edge.
 
+#include "loan/loan_model.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -34,6 +36,15 @@ struct ScheduleRow {
     }
 };
 
+// From payment `fromPayment` on `date`, the loan pays `payment` at
+// `ratePercent` a year: where a rate step begins or the interest-only rows end.
+struct PaymentChange {
+    int fromPayment = 0;
+    std::chrono::year_month_day date;
+    double payment = 0;
+    double ratePercent = 0;
+};
+
 struct LoanSummary {
     std::string numberOfPayments; // the field's text, unchanged
     double interestRate = 0; // percent a year, as the field reads
@@ -43,6 +54,12 @@ struct LoanSummary {
     double extraPrincipal = 0;
     double interestSaved = 0;
     int paymentsSaved = 0;
+    // The loan's rhythm and what changes along the way, for the payoff line.
+    loan::Frequency frequency = loan::Frequency::Monthly;
+    loan::Compounding compounding = loan::Compounding::WithPayments;
+    int interestOnlyPayments = 0;
+    std::vector<PaymentChange> paymentChanges;
+    double totalPrepaid = 0; // every extra paid: the field's and the plan's
 };
 
 struct ScheduleResult {
@@ -51,6 +68,8 @@ struct ScheduleResult {
     // The running row date once more stepped past the last row: the date the
     // row after the schedule would fall on.
     std::chrono::year_month_day dateAfterLastRow;
+    // The loan the rows were worked out from.
+    loan::LoanModel loan;
 };
 
 } // namespace schedule

@@ -42,7 +42,7 @@ void CommandsTest::command_data()
     row("payment with 1201 payments", "btnPaymentAmount", { "1201", "6.5", "250000", "", "" },
         { "1201", "6.5", "250000", "", "" }, "Number of Payments is too large.");
     row("payment with every field empty", "btnPaymentAmount", { "", "", "", "", "" },
-        { "0", "0", "0", "", "" }, "Interest Rate cannot be zero.");
+        { "0", "0", "0", "", "" }, "Number of Payments cannot be less than two.");
     row("payment at a pasted rate of -5", "btnPaymentAmount", { "12", "-5", "1200", "", "" },
         { "12", "-5", "1200.00", "100.00", "" }, none);
     row("payment with unreadable principal", "btnPaymentAmount", { "12", "5", "1.2.3", "", "" },
@@ -66,8 +66,8 @@ void CommandsTest::command_data()
     row("count 36 enables Schedule", "btnNumberOfPayments", { "", "12", "10000", "332.15", "" },
         { "36", "12", "10000.00", "332.15", "" }, none, true);
 
-    row("rate 7.499", "btnInterestRate", { "360", "", "100000", "699.21", "5" },
-        { "360", "7.499", "100000.00", "699.21", "" }, none);
+    row("rate 7.5", "btnInterestRate", { "360", "", "100000", "699.21", "5" },
+        { "360", "7.5", "100000.00", "699.21", "" }, none);
     row("rate 12.001", "btnInterestRate", { "36", "", "10000", "332.15", "" },
         { "36", "12.001", "10000.00", "332.15", "" }, none);
     row("rate 35.074", "btnInterestRate", { "12", "", "1000", "100", "" },

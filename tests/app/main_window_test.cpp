@@ -516,8 +516,7 @@ void MainWindowTest::scheduleItemRunsEvenWhenButtonIsDisabled()
     DialogAnswerer answerer;
     driver.find<QAction>("mnuSchedule")->trigger();
     QCOMPARE(answerer.texts,
-        QStringList { "Schedule cannot be calculated without Number Of Payments, Interest "
-                      "Rate, and Principal." });
+        QStringList { "Schedule cannot be calculated without Number Of Payments and Principal." });
 }
 
 void MainWindowTest::exitEndsTheProgram()

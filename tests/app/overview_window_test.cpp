@@ -124,7 +124,7 @@ void OverviewWindowTest::payoffLine()
 
     // A refused Schedule leaves the last schedule's line, as it leaves its rows.
     {
-        driver.setText("txtNumberOfPayments", "18");
+        driver.setText("txtNumberOfPayments", "0");
         DialogAnswerer ok;
         driver.button("btnSchedule")->click();
         QCOMPARE(ok.texts.size(), 1);

@@ -90,11 +90,11 @@ void ScheduleWindowTest::refusals_data()
 
     QTest::newRow("every field empty")
         << QStringList { "", "", "", "", "" } << QStringList { "0", "0", "0", "0", "0.00" }
-        << "Schedule cannot be calculated without Number Of Payments, Interest Rate, and "
-           "Principal.";
-    QTest::newRow("18 payments") << QStringList { "18", "6", "1000", "", "abc" }
-                                 << QStringList { "18", "6", "1000", "0", "abc" }
-                                 << "Number of Payments must be divisible by 12.";
+        << "Schedule cannot be calculated without Number Of Payments and Principal.";
+    QTest::newRow("18 payments are a loan: the extra is read")
+        << QStringList { "18", "6", "1000", "", "abc" }
+        << QStringList { "18", "6", "1000", "0", "abc" }
+        << "Extra Principal is not a valid number.";
     QTest::newRow("unreadable extra") << QStringList { "12", "6", "1000", "", "1.2.3" }
                                       << QStringList { "12", "6", "1000", "0", "1.2.3" }
                                       << "Extra Principal is not a valid number.";
@@ -222,7 +222,8 @@ void ScheduleWindowTest::paymentAmountIsTheRegularPayment()
 
     driver.setText("txtInterestRate", "");
     QTest::mouseClick(driver.button("btnInterestRate"), Qt::LeftButton);
-    QCOMPARE(driver.text("txtInterestRate"), QString("5.001"));
+    // 102.73 pays a little more than 5 %: 5.0016 %, to the nearest thousandth.
+    QCOMPARE(driver.text("txtInterestRate"), QString("5.002"));
 }
 
 void ScheduleWindowTest::rowsAfterPayoffKeepTheFinalTotals()

@@ -55,7 +55,7 @@ std::vector<ScheduleRow> scheduleRows(const char* payments, const char* extra)
     schedule::AmortizationEngine engine;
     schedule::ScheduleResult result;
     const loan::Outcome outcome
-        = schedule::runSchedule(fields, terms, engine, 2027y / January / 31d, result);
+        = schedule::runSchedule(fields, terms, {}, engine, 2027y / January / 31d, result);
     if (!outcome.ok())
         qFatal("the schedule was refused");
     return result.rows;

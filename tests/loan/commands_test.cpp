@@ -46,7 +46,8 @@ void run(Command command)
     QCOMPARE(noticeText(outcome), notice);
 }
 
-const char* const RateZero = "Interest Rate cannot be zero.";
+const char* const NoCover
+    = "Payment Amount does not cover the interest: no number of payments repays the loan.";
 const char* const TooFew = "Number of Payments cannot be less than two.";
 const char* const TooMany = "Number of Payments is too large.";
 const char* const OutOfRange = "These figures are out of range for this calculation.";
@@ -124,9 +125,9 @@ void CommandsTest::paymentAmount_data()
             .interestRate = "-1",
             .principal = "1000.00",
             .paymentAmount = "333.33" });
-    row("all empty: rate notice, three fields 0", { .balloon = "6.39" },
-        { .numberOfPayments = "0", .interestRate = "0", .principal = "0" }, RateZero);
-    row("rate 0 is reported before 1 payment",
+    row("all empty: three fields 0, too few payments", { .balloon = "6.39" },
+        { .numberOfPayments = "0", .interestRate = "0", .principal = "0" }, TooFew);
+    row("rate 0 over 1 payment: too few",
         { .numberOfPayments = "1",
             .interestRate = "0.00",
             .principal = "1000",
@@ -135,7 +136,13 @@ void CommandsTest::paymentAmount_data()
             .interestRate = "0.00",
             .principal = "1000",
             .paymentAmount = "5.00" },
-        RateZero);
+        TooFew);
+    row("rate 0: the principal in equal parts, rounded to the cent",
+        { .numberOfPayments = "18", .interestRate = "0", .principal = "12000" },
+        { .numberOfPayments = "18",
+            .interestRate = "0",
+            .principal = "12000.00",
+            .paymentAmount = "666.67" });
     row("1 payment too few",
         { .numberOfPayments = "1", .interestRate = "7.5", .principal = "1000" },
         { .numberOfPayments = "1", .interestRate = "7.5", .principal = "1000" }, TooFew);
@@ -230,11 +237,17 @@ void CommandsTest::principal_data()
     row("1201 payments too many",
         { .numberOfPayments = "1201", .interestRate = "12", .paymentAmount = "100" },
         { .numberOfPayments = "1201", .interestRate = "12", .paymentAmount = "100" }, TooMany);
-    row("rate 0 before 1 payment",
+    row("rate 0 over 1 payment: too few",
         { .numberOfPayments = "1", .interestRate = "0", .paymentAmount = "100" },
-        { .numberOfPayments = "1", .interestRate = "0", .paymentAmount = "100" }, RateZero);
+        { .numberOfPayments = "1", .interestRate = "0", .paymentAmount = "100" }, TooFew);
+    row("rate 0: the payments added up",
+        { .numberOfPayments = "18", .interestRate = "0", .paymentAmount = "666.67" },
+        { .numberOfPayments = "18",
+            .interestRate = "0",
+            .principal = "12000.06",
+            .paymentAmount = "666.67" });
     row("all empty: three fields 0, principal left empty", { .balloon = "6.39" },
-        { .numberOfPayments = "0", .interestRate = "0", .paymentAmount = "0" }, RateZero);
+        { .numberOfPayments = "0", .interestRate = "0", .paymentAmount = "0" }, TooFew);
     row("unreadable payment amount named after the tests pass",
         { .numberOfPayments = "12", .interestRate = "12", .paymentAmount = "12a" },
         { .numberOfPayments = "12", .interestRate = "12", .paymentAmount = "12a" },
@@ -326,7 +339,7 @@ void CommandsTest::numberOfPayments_data()
             .principal = "1000.00",
             .paymentAmount = "84.83",
             .scheduleEnabled = false });
-    row("payment below the interest: silent end, nothing written",
+    row("payment below the interest: notice, nothing written",
         { .numberOfPayments = "360",
             .interestRate = "12",
             .principal = "100000",
@@ -336,8 +349,9 @@ void CommandsTest::numberOfPayments_data()
             .interestRate = "12",
             .principal = "100000",
             .paymentAmount = "900",
-            .scheduleEnabled = false });
-    row("payment exactly the interest: the same silent end",
+            .scheduleEnabled = false },
+        NoCover);
+    row("payment exactly the interest: the same notice",
         { .numberOfPayments = "360",
             .interestRate = "12",
             .principal = "100000",
@@ -345,15 +359,27 @@ void CommandsTest::numberOfPayments_data()
         { .numberOfPayments = "360",
             .interestRate = "12",
             .principal = "100000",
-            .paymentAmount = "1000" });
-    row("rate -1200 or less: silent end",
+            .paymentAmount = "1000" },
+        NoCover);
+    row("1000 at 5 paying 1: never repaid",
+        { .interestRate = "5", .principal = "1000", .paymentAmount = "1" },
+        { .interestRate = "5", .principal = "1000", .paymentAmount = "1" }, NoCover);
+    row("rate 0: the principal over the payment",
+        { .interestRate = "0", .principal = "12000", .paymentAmount = "1000" },
+        { .numberOfPayments = "12",
+            .interestRate = "0",
+            .principal = "12000.00",
+            .paymentAmount = "1000.00" });
+    row("rate -1200 or less: notice",
         { .interestRate = "-1200", .principal = "1000", .paymentAmount = "100" },
         { .numberOfPayments = "",
             .interestRate = "-1200",
             .principal = "1000",
-            .paymentAmount = "100" });
-    row("all empty: rate notice first, three fields 0", {},
-        { .interestRate = "0", .principal = "0", .paymentAmount = "0" }, RateZero);
+            .paymentAmount = "100" },
+        NoCover);
+    row("all empty: three fields 0, payment and principal needed", {},
+        { .interestRate = "0", .principal = "0", .paymentAmount = "0" },
+        "Number of Payments cannot be calculated without Payment Amount and Principal.");
     row("principal missing",
         { .numberOfPayments = "12",
             .interestRate = "7.5",
@@ -384,7 +410,7 @@ void CommandsTest::numberOfPayments_data()
 void CommandsTest::interestRate_data()
 {
     addColumns();
-    row("100000 over 360 paying 699.21 -> 7.499, balloon cleared, schedule enabled",
+    row("100000 over 360 paying 699.21 -> 7.5, balloon cleared, schedule enabled",
         { .numberOfPayments = "360",
             .interestRate = "abc",
             .principal = "100000",
@@ -392,19 +418,25 @@ void CommandsTest::interestRate_data()
             .balloon = "6.39",
             .scheduleEnabled = false },
         { .numberOfPayments = "360",
-            .interestRate = "7.499",
+            .interestRate = "7.5",
             .principal = "100000.00",
             .paymentAmount = "699.21" });
+    row("400000 over 360 paying 2627.72 -> 6.875",
+        { .numberOfPayments = "360", .principal = "400000", .paymentAmount = "2627.72" },
+        { .numberOfPayments = "360",
+            .interestRate = "6.875",
+            .principal = "400000.00",
+            .paymentAmount = "2627.72" });
     row("paying 599.56 -> 6",
         { .numberOfPayments = "360", .principal = "100000", .paymentAmount = "599.56" },
         { .numberOfPayments = "360",
             .interestRate = "6",
             .principal = "100000.00",
             .paymentAmount = "599.56" });
-    row("paying 599.55 -> 5.999, never rounded up",
+    row("paying 599.55 -> 6, rounded to the nearest thousandth",
         { .numberOfPayments = "360", .principal = "100000", .paymentAmount = "599.55" },
         { .numberOfPayments = "360",
-            .interestRate = "5.999",
+            .interestRate = "6",
             .principal = "100000.00",
             .paymentAmount = "599.55" });
     row("10000 over 36 paying 332.15 -> 12.001",
@@ -425,16 +457,16 @@ void CommandsTest::interestRate_data()
             .interestRate = "0",
             .principal = "1200.00",
             .paymentAmount = "100.00" });
-    row("beyond the first scan: 1000 over 12 paying 1000 -> 1199.706",
+    row("beyond the first scan: 1000 over 12 paying 1000 -> 1199.707",
         { .numberOfPayments = "12", .principal = "1000", .paymentAmount = "1000" },
         { .numberOfPayments = "12",
-            .interestRate = "1199.706",
+            .interestRate = "1199.707",
             .principal = "1000.00",
             .paymentAmount = "1000.00" });
-    row("beyond a double's growth: 1000 over 1200 paying 900 -> 1079.999",
+    row("beyond a double's growth: 1000 over 1200 paying 900 -> 1080",
         { .numberOfPayments = "1200", .principal = "1000", .paymentAmount = "900" },
         { .numberOfPayments = "1200",
-            .interestRate = "1079.999",
+            .interestRate = "1080",
             .principal = "1000.00",
             .paymentAmount = "900.00" });
     row("negative principal repaid by negative payments -> 35.074",

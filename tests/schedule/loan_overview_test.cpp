@@ -16,8 +16,8 @@ Q_DECLARE_METATYPE(year_month_day)
 
 namespace {
 
-ScheduleResult scheduleOf(
-    std::string n, std::string rate, std::string principal, std::string extra, year_month_day start)
+ScheduleResult scheduleOf(std::string n, std::string rate, std::string principal, std::string extra,
+    year_month_day start, const loan::LoanSettings& settings = {})
 {
     loan::LoanFields fields;
     fields.numberOfPayments = std::move(n);
@@ -27,7 +27,7 @@ ScheduleResult scheduleOf(
     loan::LoanTerms terms;
     schedule::AmortizationEngine engine;
     ScheduleResult result;
-    if (!schedule::runSchedule(fields, terms, engine, start, result).ok())
+    if (!schedule::runSchedule(fields, terms, settings, engine, start, result).ok())
         qFatal("the test loan does not schedule");
     return result;
 }
@@ -55,6 +55,7 @@ class LoanOverviewTest : public QObject {
 private slots:
     void payoffFacts_data();
     void payoffFacts();
+    void withoutExtrasKeepsTheLoansChanges();
     void lastPaidRowWhateverFollows();
     void yearlyTotalsAddUp_data();
     void yearlyTotalsAddUp();
@@ -216,6 +217,32 @@ void LoanOverviewTest::noPaidRowNoOverview()
     empty.rows.resize(12); // rows of zeros only
     QVERIFY(!schedule::overviewOf(empty));
     QVERIFY(schedule::yearlyTotals(empty.rows).empty());
+}
+
+// The comparison drops the plan's extras as well as the field's, and keeps
+// the rhythm, the rate steps and the interest-only rows.
+void LoanOverviewTest::withoutExtrasKeepsTheLoansChanges()
+{
+    loan::LoanSettings settings;
+    settings.frequency = loan::Frequency::Biweekly;
+    settings.interestOnlyPayments = 26;
+    settings.rateChanges = { { 131, "8" } };
+    settings.prepayments = { { loan::PrepaymentKind::EveryYear, "3000", 26, 0 } };
+    const ScheduleResult withPlan
+        = scheduleOf("520", "6", "200000", "", 2027y / March / 1d, settings);
+    settings.prepayments.clear();
+    const ScheduleResult plain = scheduleOf("520", "6", "200000", "", 2027y / March / 1d, settings);
+
+    const auto overview = schedule::overviewOf(withPlan);
+    QVERIFY(overview);
+    QVERIFY(overview->facts.payoff.period < 520);
+    QVERIFY(overview->facts.payoffWithoutExtra);
+    QCOMPARE(overview->facts.payoffWithoutExtra->period, 520);
+    QCOMPARE(overview->facts.payoffWithoutExtra->date, plain.rows.back().date);
+    QCOMPARE(overview->facts.totalInterestWithoutExtra,
+        schedule::centsOf(plain.rows.back().totalInterest));
+    QCOMPARE(
+        overview->withoutExtra.at(200).balance, schedule::centsOf(plain.rows.at(200).principal));
 }
 
 QTEST_GUILESS_MAIN(LoanOverviewTest)

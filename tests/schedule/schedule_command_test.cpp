@@ -39,12 +39,13 @@ LoanFields terms(std::string n, std::string rate, std::string principal, std::st
 struct Run {
     LoanFields fields;
     loan::LoanTerms terms;
+    loan::LoanSettings settings;
     AmortizationEngine engine;
     ScheduleResult result;
 
     Outcome operator()(year_month_day start = 2024y / January / 15d)
     {
-        return schedule::runSchedule(fields, terms, engine, start, result);
+        return schedule::runSchedule(fields, terms, settings, engine, start, result);
     }
 };
 
@@ -85,10 +86,10 @@ void ScheduleCommandTest::stopsWithNotice_data()
             << terms("360", "7.5", "") << loan::fail(Notice::ScheduleNeedsTerms) << after;
     }
     {
-        LoanFields after = terms("18", "7.5", "1000", "0", "oops");
+        LoanFields after = terms("18", "0", "1000", "0", "oops");
         after.balloon.clear();
-        QTest::newRow("18 payments: divisibility, extra not read") << terms("18", "7.5", "1000", "",
-            "oops") << loan::fail(Notice::NotDivisibleByTwelve) << after;
+        QTest::newRow("18 payments and no rate are a loan: its unreadable extra stops it") << terms(
+            "18", "", "1000", "", "oops") << loan::fail(Notice::NotANumber, Field::Extra) << after;
     }
     QTest::newRow("unreadable rate: balloon kept")
         << terms("12", "1.2.3", "1000") << loan::fail(Notice::NotANumber, Field::InterestRate)
