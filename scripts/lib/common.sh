@@ -12,7 +12,7 @@ PACKAGES=(
     libqt6opengl6-dev
     qt6-documentation-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
     fonts-comic-neue fonts-liberation2 poppler-utils clang-format
-    appstream desktop-file-utils qt6-l10n-tools qt6-translations-l10n
+    appstream desktop-file-utils shared-mime-info qt6-l10n-tools qt6-translations-l10n
     libxlsxwriter-dev libreoffice-calc-nogui unzip
 )
 

@@ -19,6 +19,10 @@ private slots:
     void decidesBeforeAnyWindow_data();
     void decidesBeforeAnyWindow();
     void versionIsTheOneTheAboutBoxShows();
+    void readsTheLoanAndTheAction_data();
+    void readsTheLoanAndTheAction();
+    void refusesWhatItDoesNotKnow_data();
+    void refusesWhatItDoesNotKnow();
 };
 
 void CommandLineTest::decidesBeforeAnyWindow_data()
@@ -56,6 +60,9 @@ void CommandLineTest::decidesBeforeAnyWindow_data()
     QTest::newRow("-h after another option")
         << QStringList { "-style", "Fusion", "-h" } << x11 << 0 << "Usage:"
         << "";
+    QTest::newRow("exports need no display")
+        << QStringList { "--export-csv", "-", "Offer.qloan" } << none << -1 << ""
+        << "";
     QTest::newRow("no display") << QStringList {} << none << 1 << ""
                                 << "quorvane-amortization: cannot open a window: no display";
     QTest::newRow("empty DISPLAY") << QStringList {} << Variables { { "DISPLAY", "" } } << 1 << ""
@@ -92,6 +99,92 @@ void CommandLineTest::decidesBeforeAnyWindow()
 void CommandLineTest::versionIsTheOneTheAboutBoxShows()
 {
     QCOMPARE(QStringLiteral("Version ") + programVersion(), about::versionText());
+}
+
+void CommandLineTest::readsTheLoanAndTheAction_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("loanFile");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("a file to open")
+        << QStringList { "Offer.qloan" } << int(CommandAction::Window) << "Offer.qloan"
+        << "";
+    QTest::newRow("a file after Qt's options")
+        << QStringList { "-style", "Fusion", "-platform", "offscreen", "Offer.qloan" }
+        << int(CommandAction::Window) << "Offer.qloan"
+        << "";
+    QTest::newRow("CSV to standard output") << QStringList { "--export-csv", "-", "Offer.qloan" }
+                                            << int(CommandAction::ExportCsv) << "Offer.qloan"
+                                            << "-";
+    QTest::newRow("PDF, the file first") << QStringList { "Offer.qloan", "--export-pdf=out.pdf" }
+                                         << int(CommandAction::ExportPdf) << "Offer.qloan"
+                                         << "out.pdf";
+    QTest::newRow("summary without a file")
+        << QStringList { "--summary", "--principal", "1" } << int(CommandAction::Summary) << ""
+        << "";
+    QTest::newRow("a file named like an option") << QStringList { "--summary", "--", "--odd.qloan" }
+                                                 << int(CommandAction::Summary) << "--odd.qloan"
+                                                 << "";
+}
+
+void CommandLineTest::readsTheLoanAndTheAction()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, loanFile);
+    QFETCH(QString, output);
+
+    arguments.prepend("quorvane-amortization");
+    const auto parsed
+        = parseCommandLine(arguments, [](const char*) { return QStringLiteral(":0"); });
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    QVERIFY(line);
+    QCOMPARE(int(line->action), action);
+    QCOMPARE(line->loanFile, loanFile);
+    QCOMPARE(line->output, output);
+}
+
+void CommandLineTest::refusesWhatItDoesNotKnow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("unknown option")
+        << QStringList { "--principle", "5" } << "unknown option --principle";
+    QTest::newRow("two files") << QStringList { "a.qloan", "b.qloan" }
+                               << "one loan file at most: b.qloan";
+    QTest::newRow("two actions") << QStringList { "--summary", "--export-csv", "-" }
+                                 << "--export-csv: one of --export-csv, --export-pdf and "
+                                    "--summary at a time";
+    QTest::newRow("export without its file")
+        << QStringList { "--export-pdf" } << "--export-pdf needs the file to write";
+    QTest::newRow("a term without its value")
+        << QStringList { "--summary", "--principal" } << "--principal needs a value";
+    QTest::newRow("a date in another form") << QStringList { "--start-date",
+        "1/31/2027" } << "--start-date needs a date such as 2027-01-31, not 1/31/2027";
+    QTest::newRow("unknown frequency")
+        << QStringList { "--frequency", "fortnightly" }
+        << "--frequency is one of monthly, semi-monthly, biweekly, weekly, accelerated-biweekly, "
+           "accelerated-weekly, not fortnightly";
+    QTest::newRow("unknown compounding")
+        << QStringList { "--compounding=daily" } << "--compounding is one of with-payments,";
+}
+
+void CommandLineTest::refusesWhatItDoesNotKnow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+
+    arguments.prepend("quorvane-amortization");
+    const auto parsed = parseCommandLine(arguments, [](const char*) { return QString(); });
+    const auto* early = std::get_if<EarlyExit>(&parsed);
+    QVERIFY(early);
+    QCOMPARE(early->status, 2);
+    QVERIFY(early->out.isEmpty());
+    QVERIFY2(early->err.startsWith("quorvane-amortization: " + problem), qPrintable(early->err));
+    QVERIFY(early->err.contains("\nUsage: quorvane-amortization [OPTION...] [LOAN.qloan]\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -18,6 +18,7 @@ set(expected_files
     "share/metainfo/${app_id}.metainfo.xml"
     "share/icons/hicolor/scalable/apps/${app_id}.svg"
     "share/man/man1/quorvane-amortization.1"
+    "share/mime/packages/${app_id}.xml"
     ${EXTRA_FILES}
 )
 foreach(file IN LISTS expected_files)
@@ -33,6 +34,27 @@ endif()
 file(READ "${PREFIX}/share/applications/${app_id}.desktop" desktop)
 if(NOT desktop MATCHES "\nStartupWMClass=quorvane-amortization\n")
     message(FATAL_ERROR "the desktop entry names no StartupWMClass of the program")
+endif()
+# Files of the loan's type open with the program.
+if(NOT desktop MATCHES "\nExec=quorvane-amortization %F\n"
+   OR NOT desktop MATCHES "\nMimeType=application/x-quorvane-loan;\n")
+    message(FATAL_ERROR "the desktop entry does not open loan files:\n${desktop}")
+endif()
+# The MIME package compiles, and the database it gives knows *.qloan (the
+# prefix named as a data folder, which silences the tool's advice to do so).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${PREFIX}/share"
+                        "${UPDATE_MIME_DATABASE}" "${PREFIX}/share/mime"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "update-mime-database: ${out}")
+endif()
+file(STRINGS "${PREFIX}/share/mime/globs2" globs REGEX "application/x-quorvane-loan")
+if(NOT globs MATCHES "^50:application/x-quorvane-loan:\\*\\.qloan$")
+    message(FATAL_ERROR "the MIME database gives no *.qloan for the loan file: '${globs}'")
+endif()
+file(READ "${PREFIX}/share/mime/subclasses" subclasses)
+if(NOT subclasses MATCHES "application/x-quorvane-loan application/json")
+    message(FATAL_ERROR "the loan file is not a kind of JSON in the MIME database")
 endif()
 execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/${app_id}.desktop"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -3,6 +3,7 @@
 // A row names the input file; its failure message lists what the input broke.
 
 #include "checks.h"
+#include "loan_file_check.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,9 +19,17 @@ const char* const CorpusFolders[] = { "regression", "corpus" };
 // No input may take long: a slow one is a hang in the making.
 constexpr qint64 MaxMilliseconds = 5000;
 
+// The core's targets, and the loan file's, which needs Qt.
+QList<fuzz::Target> allTargets()
+{
+    QList<fuzz::Target> all(fuzz::targets().begin(), fuzz::targets().end());
+    all.append({ "loan_file", &fuzz::checkLoanFile });
+    return all;
+}
+
 const fuzz::Target* targetNamed(const QString& name)
 {
-    const auto all = fuzz::targets();
+    static const QList<fuzz::Target> all = allTargets();
     const auto found = std::find_if(
         all.begin(), all.end(), [&](const fuzz::Target& t) { return name == t.name; });
     return found == all.end() ? nullptr : &*found;
@@ -53,7 +62,7 @@ void FuzzRegressionTest::replay_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("path");
     for (const char* folder : CorpusFolders) {
-        for (const fuzz::Target& target : fuzz::targets()) {
+        for (const fuzz::Target& target : allTargets()) {
             const QDir dir(QStringLiteral(QUORVANE_FUZZ_DIR "/%1/%2").arg(folder, target.name));
             for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
                 const QString row = QStringLiteral("%1/%2/%3").arg(folder, target.name, file);
