@@ -31,17 +31,22 @@
 //        dialog gave -> a notice with the system's reason when saving failed
 
 #include "loan/loan_fields.h"
+#include "loan/loan_settings.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
 #include "save_dialog.h"
 
+#include <QDate>
 #include <QMainWindow>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 
 class NumericField;
 class QAction;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -100,6 +105,11 @@ public slots:
     void mnuAbout_Click();
     void mnuOverview_Click();
 
+    // The loan's settings (amortization_window_loan): the Loan menu's items
+    // share these with their buttons.
+    void btnRateChanges_Click();
+    void btnPrepayments_Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -119,6 +129,11 @@ private:
     void createViewMenu();
     void createStatusBar();
     void showLoanOverview(const schedule::ScheduleResult* result);
+    void createLoanSettings();
+    void showLoanSettings();
+    void resetLoanSettings();
+    // The date each payment falls on, as the dialogs show it.
+    std::function<QDate(int payment)> paymentDateRule() const;
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);
@@ -161,4 +176,11 @@ private:
     QAction* mnuCopy = nullptr;
     SaveDialog saveDialog_;
     QLabel* lblPayoff = nullptr;
+
+    // The loan's rhythm and its changes along the way, as the user set them.
+    loan::LoanSettings settings_;
+    QComboBox* cboFrequency = nullptr;
+    QComboBox* cboCompounding = nullptr;
+    QPushButton* btnRateChanges = nullptr;
+    QPushButton* btnPrepayments = nullptr;
 };
