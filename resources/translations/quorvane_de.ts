@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Biweekly</source>
-        <translation>Zweiwöchentlich</translation>
+        <translation>14-täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Accelerated biweekly</source>
-        <translation>Zweiwöchentlich beschleunigt</translation>
+        <translation>14-täglich beschleunigt</translation>
     </message>
     <message>
         <source>Accelerated weekly</source>

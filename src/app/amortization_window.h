@@ -23,6 +23,14 @@
 //        same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
 //
+//   btnRateChanges_Click, btnPrepayments_Click (amortization_window_loan)
+//     -> RateChangesDialog / PrepaymentsDialog on a copy of settings_, with
+//        the payment count typed so far and the date rule of paymentDateRule
+//     -> OK: loan::checkRateChanges / checkPrepayments (src/loan/settings_check)
+//        -> a notice naming the row and the dialog stays open, or the copy
+//        -> settings_ and the buttons' counts; cboFrequency and cboCompounding
+//        write settings_ as they change
+//
 //   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
 //     -> the selected rows of ScheduleModel, or all of them
 //     -> src/export: the clipboard text and HTML, the CSV bytes, or the printed

@@ -25,7 +25,7 @@ namespace {
 
 // The frame stands where the client area grows, with the designed frames' gap.
 constexpr int LoanFrameLeft = 11760;
-constexpr int LoanFrameWidth = 3495;
+constexpr int LoanFrameWidth = 3975;
 constexpr int ClientRightMargin = 120;
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QRect geometry)
@@ -69,22 +69,22 @@ void AmortizationWindow::createLoanSettings()
     fraLoan->setGeometry(twipsRect(LoanFrameLeft, 120, LoanFrameWidth, 3495));
 
     QLabel* lblFrequency
-        = caption(fraLoan, "lblFrequency", tr("Payments:"), twipsRect(240, 480, 1275, 255));
+        = caption(fraLoan, "lblFrequency", tr("Payments:"), twipsRect(240, 480, 1095, 255));
     cboFrequency = choices(fraLoan, "cboFrequency",
         { tr("Monthly"), tr("Semi-monthly"), tr("Biweekly"), tr("Weekly"),
             tr("Accelerated biweekly"), tr("Accelerated weekly") },
-        lblFrequency, twipsRect(1560, 420, 1815, 345));
+        lblFrequency, twipsRect(1320, 420, 2535, 345));
     QLabel* lblCompounding
-        = caption(fraLoan, "lblCompounding", tr("Compounding:"), twipsRect(240, 1080, 1275, 255));
+        = caption(fraLoan, "lblCompounding", tr("Compounding:"), twipsRect(240, 1080, 1095, 255));
     cboCompounding = choices(fraLoan, "cboCompounding",
         { tr("With each payment"), tr("Monthly"), tr("Semi-annually"), tr("Annually") },
-        lblCompounding, twipsRect(1560, 1020, 1815, 345));
+        lblCompounding, twipsRect(1320, 1020, 2535, 345));
     btnRateChanges = new QPushButton(fraLoan);
     btnRateChanges->setObjectName(QStringLiteral("btnRateChanges"));
-    btnRateChanges->setGeometry(twipsRect(1560, 1560, 1815, 495));
+    btnRateChanges->setGeometry(twipsRect(1320, 1560, 2055, 495));
     btnPrepayments = new QPushButton(fraLoan);
     btnPrepayments->setObjectName(QStringLiteral("btnPrepayments"));
-    btnPrepayments->setGeometry(twipsRect(1560, 2160, 1815, 495));
+    btnPrepayments->setGeometry(twipsRect(1320, 2160, 2055, 495));
     for (QPushButton* command : { btnRateChanges, btnPrepayments })
         command->setAutoDefault(true);
 

@@ -27,7 +27,7 @@ const QStringList FixedControls { "fraValues", "btnNumberOfPayments", "txtNumber
 
 // The loan's settings frame widens the designed client area by this much;
 // the schedule below takes the width too.
-constexpr int LoanFrameRoom = 3720;
+constexpr int LoanFrameRoom = 4200;
 
 } // namespace
 
