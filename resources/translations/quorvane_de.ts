@@ -202,6 +202,78 @@
             <source>Excel workbook (*.xlsx)</source>
             <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
         </message>
+        <message>
+            <source>Payments:</source>
+            <translation>Zahlweise:</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
+        </message>
+        <message>
+            <source>Semi-monthly</source>
+            <translation>Halbmonatlich</translation>
+        </message>
+        <message>
+            <source>Biweekly</source>
+            <translation>14-täglich</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
+            <source>Accelerated biweekly</source>
+            <translation>14-täglich beschleunigt</translation>
+        </message>
+        <message>
+            <source>Accelerated weekly</source>
+            <translation>Wöchentlich beschleunigt</translation>
+        </message>
+        <message>
+            <source>Compounding:</source>
+            <translation>Verzinsung:</translation>
+        </message>
+        <message>
+            <source>With each payment</source>
+            <translation>Mit jeder Rate</translation>
+        </message>
+        <message>
+            <source>Semi-annually</source>
+            <translation>Halbjährlich</translation>
+        </message>
+        <message>
+            <source>Annually</source>
+            <translation>Jährlich</translation>
+        </message>
+        <message>
+            <source>&amp;Loan</source>
+            <translation>Dar&amp;lehen</translation>
+        </message>
+        <message>
+            <source>&amp;Rate Changes…</source>
+            <translation>&amp;Zinsänderungen…</translation>
+        </message>
+        <message>
+            <source>&amp;Prepayments…</source>
+            <translation>&amp;Sondertilgungen…</translation>
+        </message>
+        <message>
+            <source>Rate Changes (%1)…</source>
+            <translation>Zinsänderungen (%1)…</translation>
+        </message>
+        <message>
+            <source>Rate Changes…</source>
+            <translation>Zinsänderungen…</translation>
+        </message>
+        <message>
+            <source>Prepayments (%1)…</source>
+            <translation>Sondertilgungen (%1)…</translation>
+        </message>
+        <message>
+            <source>Prepayments…</source>
+            <translation>Sondertilgungen…</translation>
+        </message>
     </context>
     <context>
         <name>CommandLine</name>
@@ -664,6 +736,161 @@ fehlt oder kann nicht gelesen werden.</translation>
         <message>
             <source>Yearly Totals</source>
             <translation>Jahressummen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrepaymentsDialog</name>
+        <message>
+            <source>Prepayment Plan</source>
+            <translation>Sondertilgungsplan</translation>
+        </message>
+        <message>
+            <source>Kind</source>
+            <translation>Art</translation>
+        </message>
+        <message>
+            <source>Every payment</source>
+            <translation>Mit jeder Rate</translation>
+        </message>
+        <message>
+            <source>Every year</source>
+            <translation>Jährlich</translation>
+        </message>
+        <message>
+            <source>Once</source>
+            <translation>Einmalig</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>From Payment</source>
+            <translation>Ab Rate</translation>
+        </message>
+        <message>
+            <source>To Payment</source>
+            <translation>Bis Rate</translation>
+        </message>
+        <message>
+            <source>to the end</source>
+            <translation>bis zum Ende</translation>
+        </message>
+        <message>
+            <source>After a prepayment</source>
+            <translation>Nach einer Sondertilgung</translation>
+        </message>
+        <message>
+            <source>Keep the payment, pay off sooner</source>
+            <translation>Rate beibehalten, früher tilgen</translation>
+        </message>
+        <message>
+            <source>Keep the term, lower the payment</source>
+            <translation>Laufzeit beibehalten, Rate senken</translation>
+        </message>
+    </context>
+    <context>
+        <name>RateChangesDialog</name>
+        <message>
+            <source>Rate Changes</source>
+            <translation>Zinsänderungen</translation>
+        </message>
+        <message>
+            <source>From Payment</source>
+            <translation>Ab Rate</translation>
+        </message>
+        <message>
+            <source>Annual Rate</source>
+            <translation>Jahreszins</translation>
+        </message>
+        <message>
+            <source>Interest-only payments:</source>
+            <translation>Tilgungsfreie Raten:</translation>
+        </message>
+        <message>
+            <source>Interest-only payments</source>
+            <translation>Tilgungsfreie Raten</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGrid</name>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGridModel</name>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsNotices</name>
+        <message>
+            <source>%1 is not a valid number.</source>
+            <translation>%1 ist keine gültige Zahl.</translation>
+        </message>
+        <message>
+            <source>Annual Rate cannot be negative.</source>
+            <translation>Der Jahreszins darf nicht negativ sein.</translation>
+        </message>
+        <message>
+            <source>Amount must be more than zero.</source>
+            <translation>Der Betrag muss größer als null sein.</translation>
+        </message>
+        <message>
+            <source>A rate change must start after payment 1.</source>
+            <translation>Eine Zinsänderung muss nach Rate 1 beginnen.</translation>
+        </message>
+        <message>
+            <source>%1 is beyond Number of Payments.</source>
+            <translation>%1 ist größer als die Anzahl Raten.</translation>
+        </message>
+        <message>
+            <source>Another rate change starts at the same payment.</source>
+            <translation>Eine andere Zinsänderung beginnt bei derselben Rate.</translation>
+        </message>
+        <message>
+            <source>Interest-only payments must be fewer than Number of Payments.</source>
+            <translation>Es muss weniger tilgungsfreie Raten als Raten insgesamt geben.</translation>
+        </message>
+        <message>
+            <source>From Payment cannot be zero.</source>
+            <translation>Ab Rate darf nicht null sein.</translation>
+        </message>
+        <message>
+            <source>To Payment cannot be before From Payment.</source>
+            <translation>Bis Rate darf nicht vor Ab Rate liegen.</translation>
+        </message>
+        <message>
+            <source>From Payment</source>
+            <translation>Ab Rate</translation>
+        </message>
+        <message>
+            <source>To Payment</source>
+            <translation>Bis Rate</translation>
+        </message>
+        <message>
+            <source>Annual Rate</source>
+            <translation>Jahreszins</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>Interest-only payments</source>
+            <translation>Tilgungsfreie Raten</translation>
+        </message>
+        <message>
+            <source>Row %1: %2</source>
+            <translation>Zeile %1: %2</translation>
         </message>
     </context>
 </TS>

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -142,6 +143,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createMenus();
     setUpEditCommands();
     createViewMenu();
+    createLoanSettings();
     createStatusBar();
     setTabOrder();
     createAccessibility();
@@ -149,7 +151,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
 
     // The designed size is the smallest the window can be; any room beyond
     // it goes to the schedule, the other controls keeping their places.
-    centralWidget()->setMinimumSize(DesignedClientSize);
+    centralWidget()->setMinimumSize(centralWidget()->minimumSize().expandedTo(DesignedClientSize));
     resize(minimumSizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -343,7 +345,11 @@ void AmortizationWindow::setTabOrder()
         btnPaymentAmount,
         btnBalloon,
         dtpStartDate,
+        cboFrequency,
+        cboCompounding,
+        btnRateChanges,
         txtExtra,
+        btnPrepayments,
         btnSchedule,
         btnClear,
         btnPrint,
@@ -478,6 +484,7 @@ void AmortizationWindow::btnClear_Click()
         field->clear();
     clearSchedule();
     btnSchedule->setEnabled(true);
+    resetLoanSettings();
 }
 
 void AmortizationWindow::btnExit_Click()

@@ -23,6 +23,14 @@
 //        same grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
 //
+//   btnRateChanges_Click, btnPrepayments_Click (amortization_window_loan)
+//     -> RateChangesDialog / PrepaymentsDialog on a copy of settings_, with
+//        the payment count typed so far and the date rule of paymentDateRule
+//     -> OK: loan::checkRateChanges / checkPrepayments (src/loan/settings_check)
+//        -> a notice naming the row and the dialog stays open, or the copy
+//        -> settings_ and the buttons' counts; cboFrequency and cboCompounding
+//        write settings_ as they change
+//
 //   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
 //     -> the selected rows of ScheduleModel, or all of them
 //     -> src/export: the clipboard text and HTML, the CSV bytes, or the printed
@@ -37,13 +45,17 @@
 #include "loan/notice.h"
 #include "save_dialog.h"
 
+#include <QDate>
 #include <QMainWindow>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 
 class NumericField;
 class QAction;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -102,6 +114,11 @@ public slots:
     void mnuAbout_Click();
     void mnuOverview_Click();
 
+    // The loan's settings (amortization_window_loan): the Loan menu's items
+    // share these with their buttons.
+    void btnRateChanges_Click();
+    void btnPrepayments_Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -121,6 +138,11 @@ private:
     void createViewMenu();
     void createStatusBar();
     void showLoanOverview(const schedule::ScheduleResult* result);
+    void createLoanSettings();
+    void showLoanSettings();
+    void resetLoanSettings();
+    // The date each payment falls on, as the dialogs show it.
+    std::function<QDate(int payment)> paymentDateRule() const;
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);
@@ -164,4 +186,11 @@ private:
     QAction* mnuCopy = nullptr;
     SaveDialog saveDialog_;
     QLabel* lblPayoff = nullptr;
+
+    // The loan's rhythm and its changes along the way, as the user set them.
+    loan::LoanSettings settings_;
+    QComboBox* cboFrequency = nullptr;
+    QComboBox* cboCompounding = nullptr;
+    QPushButton* btnRateChanges = nullptr;
+    QPushButton* btnPrepayments = nullptr;
 };

@@ -114,7 +114,7 @@ void ExportWindowTest::menusHoldTheNewCommands()
 {
     WindowDriver driver;
     QCOMPARE(menuNames(driver.window.menuBar()->actions()),
-        QStringList({ "mnuFile", "mnuEdit", "mnuView", "mnuHelp" }));
+        QStringList({ "mnuFile", "mnuEdit", "mnuLoan", "mnuView", "mnuHelp" }));
     QCOMPARE(driver.find<QMenu>("mnuEdit")->title(), QString("&Edit"));
     const QStringList file = menuNames(driver.find<QMenu>("mnuFile")->actions());
     QCOMPARE(file.mid(file.indexOf("mnuPrint")),

@@ -8,6 +8,9 @@
 #include "dialog_answerer.h"
 #include "help_window.h"
 #include "notice.h"
+#include "prepayments_dialog.h"
+#include "rate_changes_dialog.h"
+#include "settings_notice.h"
 #include "splash_screen.h"
 #include "translations.h"
 #include "window_driver.h"
@@ -112,6 +115,7 @@ private slots:
     void windowsSpeakGerman();
     void clearAsksInGerman();
     void everyNoticeSpeaksGerman();
+    void settingsNoticesSpeakGerman();
     void noVisibleTextIsLeftInEnglish_data();
     void noVisibleTextIsLeftInEnglish();
     void suggestedFileNamesAreGerman();
@@ -199,12 +203,49 @@ void GermanTest::everyNoticeSpeaksGerman()
     QCOMPARE(print::documentName(), QStringLiteral("Tilgungsplan"));
 }
 
+void GermanTest::settingsNoticesSpeakGerman()
+{
+    using loan::SettingsColumn;
+    using loan::SettingsProblem;
+    const loan::SettingsIssue issues[] = {
+        { SettingsProblem::NotANumber, 2, SettingsColumn::AnnualRate },
+        { SettingsProblem::NotANumber, 1, SettingsColumn::Amount },
+        { SettingsProblem::NotANumber, 1, SettingsColumn::ToPayment },
+        { SettingsProblem::NotANumber, 0, SettingsColumn::InterestOnly },
+        { SettingsProblem::RateNegative, 1, SettingsColumn::None },
+        { SettingsProblem::AmountNotPositive, 1, SettingsColumn::None },
+        { SettingsProblem::StepNotAfterFirstPayment, 1, SettingsColumn::None },
+        { SettingsProblem::PaymentBeyondTerm, 1, SettingsColumn::FromPayment },
+        { SettingsProblem::StepsAtSamePayment, 1, SettingsColumn::None },
+        { SettingsProblem::InterestOnlyNotFewer, 0, SettingsColumn::InterestOnly },
+        { SettingsProblem::FromPaymentZero, 1, SettingsColumn::None },
+        { SettingsProblem::ToBeforeFrom, 1, SettingsColumn::None },
+    };
+    for (const loan::SettingsIssue& issue : issues) {
+        useLocale("en_US");
+        const QString english = settingsNoticeText(issue);
+        useLocale("de_DE");
+        const QString german = settingsNoticeText(issue);
+        QVERIFY2(!german.isEmpty() && german != english, qPrintable(english));
+    }
+    QCOMPARE(settingsNoticeText(issues[0]),
+        QStringLiteral("Zeile 2: Jahreszins ist keine gültige Zahl."));
+}
+
 void GermanTest::noVisibleTextIsLeftInEnglish_data()
 {
     QTest::addColumn<WindowMaker>("make");
     QTest::newRow("frmAmortization") << WindowMaker([] {
         auto window = std::make_unique<AmortizationWindow>();
         return std::unique_ptr<QWidget>(window.release());
+    });
+    QTest::newRow("frmRateChanges") << WindowMaker([] {
+        return std::unique_ptr<QWidget>(new RateChangesDialog(
+            {}, 360, [](int) { return QDate(); }, nullptr));
+    });
+    QTest::newRow("frmPrepayments") << WindowMaker([] {
+        return std::unique_ptr<QWidget>(new PrepaymentsDialog(
+            {}, 360, [](int) { return QDate(); }, nullptr));
     });
     QTest::newRow("frmAbout") << WindowMaker(
         [] { return std::unique_ptr<QWidget>(new AboutBox(nullptr)); });

@@ -124,8 +124,9 @@ void MainWindowTest::tabOrderFollowsTheFields()
     WindowDriver driver;
     const QStringList expected { "txtNumberOfPayments", "txtInterestRate", "txtPrincipal",
         "txtPaymentAmount", "btnNumberOfPayments", "btnInterestRate", "btnPrincipal",
-        "btnPaymentAmount", "btnBalloon", "dtpStartDate", "txtExtra", "btnSchedule", "btnClear",
-        "btnPrint", "btnExit", "mfgSchedule" };
+        "btnPaymentAmount", "btnBalloon", "dtpStartDate", "cboFrequency", "cboCompounding",
+        "btnRateChanges", "txtExtra", "btnPrepayments", "btnSchedule", "btnClear", "btnPrint",
+        "btnExit", "mfgSchedule" };
     QWidget* widget = driver.find(expected.front());
     for (qsizetype i = 1; i < expected.size(); ++i) {
         widget = widget->nextInFocusChain();
@@ -359,11 +360,11 @@ void MainWindowTest::gridAndDatePickerAreOneTabStop_data()
     QTest::newRow("Tab after arrows still leaves the grid")
         << "mfgSchedule" << QKeySequence("Down, Right, Tab") << "txtBalloon" << -1;
     QTest::newRow("Tab leaves the date picker")
-        << "dtpStartDate" << QKeySequence(Qt::Key_Tab) << "txtExtra" << -1;
+        << "dtpStartDate" << QKeySequence(Qt::Key_Tab) << "cboFrequency" << -1;
     QTest::newRow("Shift+Tab leaves the date picker")
         << "dtpStartDate" << QKeySequence(Qt::SHIFT | Qt::Key_Backtab) << "btnBalloon" << -1;
     QTest::newRow("Tab leaves the date picker from the year")
-        << "dtpStartDate" << QKeySequence("Right, Right, Tab") << "txtExtra" << -1;
+        << "dtpStartDate" << QKeySequence("Right, Right, Tab") << "cboFrequency" << -1;
 }
 
 void MainWindowTest::gridAndDatePickerAreOneTabStop()

@@ -3,7 +3,9 @@
 // every notice and question, moving the start date, now and then printing
 // to PDF or opening the print preview, copying, exporting and saving the
 // schedule (its save dialog answered or cancelled), and looking at the Loan
-// Overview: its tabs, saving its charts, closing it.
+// Overview: its tabs, saving its charts, closing it; choosing the payments
+// and the compounding, and filling the Rate Changes and Prepayment Plan
+// dialogs with anything, then OK (answering their notices) or Cancel.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -11,6 +13,8 @@
 #include "window_driver.h"
 
 #include "app/notice.h"
+#include "app/settings_dialog.h"
+#include "app/settings_notice.h"
 #include "loan/notice.h"
 #include "loan/rules.h"
 #include "overview/overview_window.h"
@@ -18,7 +22,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -58,6 +64,17 @@ QSet<QString> programNotices()
     return texts;
 }
 
+// The settings dialogs' notices, without the row they name.
+QSet<QString> settingsNotices()
+{
+    QSet<QString> texts;
+    for (int problem = 1; problem <= int(loan::SettingsProblem::ToBeforeFrom); ++problem)
+        for (int column = 0; column <= int(loan::SettingsColumn::InterestOnly); ++column)
+            texts << settingsNoticeText(
+                { loan::SettingsProblem(problem), 0, loan::SettingsColumn(column) });
+    return texts;
+}
+
 QString randomKeys(QRandomGenerator& random)
 {
     static const QString keys = "0123456789..-,a x+e";
@@ -77,6 +94,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
         : 1500;
     QRandomGenerator random(20261213);
     const QSet<QString> notices = programNotices();
+    const QSet<QString> rowNotices = settingsNotices();
     QTemporaryDir pdfFolder;
 
     WindowDriver driver;
@@ -97,7 +115,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             textsBefore << driver.text(name);
         QString action;
         bool userText = false; // the step edited a field's text by hand
-        switch (random.bounded(9)) {
+        switch (random.bounded(10)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -131,8 +149,12 @@ void SoakTest::randomUserKeepsTheWindowSound()
             if (command == "Schedule" && answerer.texts.isEmpty())
                 expectedRows
                     = loan::ReadWholeNumber(driver.text("txtNumberOfPayments").toStdString()).value;
-            if (command == "Clear" && answerYes)
+            if (command == "Clear" && answerYes) {
                 expectedRows = 0;
+                QVERIFY2(driver.button("btnRateChanges")->text() == "Rate Changes…"
+                        && driver.find<QComboBox>("cboFrequency")->currentIndex() == 0,
+                    qPrintable("step " + QString::number(step) + ": Clear left loan settings"));
+            }
             break;
         }
         case 6: { // editing keys and the clipboard shortcuts
@@ -221,6 +243,82 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 QVERIFY2(answerer.texts.isEmpty() == (expectedRows > 0),
                     qPrintable("step " + QString::number(step) + ": " + action));
             }
+            break;
+        }
+        case 9: { // the loan's settings: its choices and its dialogs
+            const int what = random.bounded(4);
+            if (what < 2) {
+                auto* choice
+                    = driver.find<QComboBox>(what == 0 ? "cboFrequency" : "cboCompounding");
+                choice->setCurrentIndex(random.bounded(choice->count()));
+                action = choice->objectName() + " " + choice->currentText();
+                break;
+            }
+            const QString name = what == 2 ? "RateChanges" : "Prepayments";
+            const bool byMenu = random.bounded(2);
+            action = (byMenu ? "menu " : "button ") + name;
+            QStringList rowTexts;
+            answerer.expect([&](QWidget* modal) {
+                auto* dialog = qobject_cast<SettingsDialog*>(modal);
+                if (!dialog) {
+                    modal->close();
+                    return;
+                }
+                auto* add = dialog->findChild<QPushButton*>(
+                    name == "RateChanges" ? "btnAddRateChange" : "btnAddPrepayment");
+                auto* remove = dialog->findChild<QPushButton*>(
+                    name == "RateChanges" ? "btnRemoveRateChange" : "btnRemovePrepayment");
+                QTableView* view = dialog->grid()->view();
+                for (int edit = random.bounded(6); edit > 0; --edit) {
+                    if (random.bounded(3) == 0) {
+                        (random.bounded(4) == 0 ? remove : add)->click();
+                        continue;
+                    }
+                    if (view->model()->rowCount() == 0)
+                        continue;
+                    const QModelIndex cell
+                        = view->model()->index(random.bounded(view->model()->rowCount()),
+                            random.bounded(view->model()->columnCount()));
+                    view->setCurrentIndex(cell);
+                    view->edit(cell);
+                    if (!view->indexWidget(cell))
+                        continue;
+                    if (auto* field = qobject_cast<QLineEdit*>(view->indexWidget(cell))) {
+                        field->selectAll();
+                        QTest::keyClicks(field, randomKeys(random));
+                    }
+                    if (QWidget* editor = view->indexWidget(cell))
+                        QTest::keyClick(editor, Qt::Key_Return);
+                    QCoreApplication::processEvents();
+                }
+                if (auto* interestOnly = dialog->findChild<QLineEdit*>("txtInterestOnly");
+                    interestOnly && random.bounded(3) == 0) {
+                    interestOnly->selectAll();
+                    QTest::keyClicks(interestOnly, randomKeys(random));
+                }
+                if (random.bounded(3) != 0) {
+                    // The notices of OK come while this answer runs: they
+                    // need an answerer of their own.
+                    DialogAnswerer okNotices;
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                    rowTexts = okNotices.texts;
+                }
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            if (byMenu)
+                driver.find<QAction>("mnu" + name)->trigger();
+            else
+                driver.button("btn" + name)->click();
+            answerer.expect({});
+            for (const QString& text : std::as_const(rowTexts)) {
+                const QString bare = QString(text).remove(QRegularExpression("^Row \\d+: "));
+                QVERIFY2(rowNotices.contains(bare),
+                    qPrintable(QString("step %1: notice %2").arg(step).arg(text)));
+            }
+            const QString caption = driver.button("btn" + name)->text();
+            QVERIFY2(caption.endsWith("…") && !caption.contains("(0)"),
+                qPrintable(QString("step %1: caption %2").arg(step).arg(caption)));
             break;
         }
         case 8: { // the Loan Overview: open it, pick a tab, save its chart or close it

@@ -22,7 +22,12 @@ const QStringList FixedControls { "fraValues", "btnNumberOfPayments", "txtNumber
     "btnInterestRate", "txtInterestRate", "btnPrincipal", "txtPrincipal", "btnPaymentAmount",
     "txtPaymentAmount", "btnBalloon", "txtBalloon", "fraMoreInfo", "Label1", "dtpStartDate",
     "Label2", "txtExtra", "Label3", "txtInterestSaved", "Label4", "txtPaymentsSaved", "btnSchedule",
-    "fraButtons", "btnClear", "btnPrint", "btnExit" };
+    "fraButtons", "btnClear", "btnPrint", "btnExit", "fraLoan", "lblFrequency", "cboFrequency",
+    "lblCompounding", "cboCompounding", "btnRateChanges", "btnPrepayments" };
+
+// The loan's settings frame widens the designed client area by this much;
+// the schedule below takes the width too.
+constexpr int LoanFrameRoom = 4200;
 
 } // namespace
 
@@ -42,14 +47,14 @@ void WindowGrowthTest::designedSizeIsTheSmallest()
     driver.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
 
-    const QSize designed(11655 / 15, 6855 / 15);
+    const QSize designed((11655 + LoanFrameRoom) / 15, 6855 / 15);
     QCOMPARE(driver.window.centralWidget()->size(), designed);
     QCOMPARE(driver.window.size(), driver.window.minimumSize());
 
     driver.window.resize(300, 200);
     QTRY_COMPARE(driver.window.centralWidget()->size(), designed);
-    QCOMPARE(driver.find("fraSchedule")->geometry(), twips(120, 3720, 11415, 3015));
-    QCOMPARE(driver.find("mfgSchedule")->geometry(), twips(240, 240, 11025, 2655));
+    QCOMPARE(driver.find("fraSchedule")->geometry(), twips(120, 3720, 11415 + LoanFrameRoom, 3015));
+    QCOMPARE(driver.find("mfgSchedule")->geometry(), twips(240, 240, 11025 + LoanFrameRoom, 2655));
 }
 
 void WindowGrowthTest::scheduleTakesTheRoomTheWindowGains()
@@ -71,10 +76,11 @@ void WindowGrowthTest::scheduleTakesTheRoomTheWindowGains()
 
     const QSize gain(400, 300);
     driver.window.resize(driver.window.size() + gain);
-    QTRY_COMPARE(driver.find("fraSchedule")->size(), twips(120, 3720, 11415, 3015).size() + gain);
-    QCOMPARE(driver.find("fraSchedule")->pos(), twips(120, 3720, 0, 0).topLeft());
-    QCOMPARE(grid->geometry(),
-        QRect(twips(240, 240, 11025, 2655).topLeft(), twips(240, 240, 11025, 2655).size() + gain));
+    const QRect frame = twips(120, 3720, 11415 + LoanFrameRoom, 3015);
+    const QRect designedGrid = twips(240, 240, 11025 + LoanFrameRoom, 2655);
+    QTRY_COMPARE(driver.find("fraSchedule")->size(), frame.size() + gain);
+    QCOMPARE(driver.find("fraSchedule")->pos(), frame.topLeft());
+    QCOMPARE(grid->geometry(), QRect(designedGrid.topLeft(), designedGrid.size() + gain));
 
     for (const QString& name : FixedControls) {
         QCOMPARE(driver.find(name)->geometry(), before.value(name));
