@@ -151,7 +151,6 @@ private:
     void showPrintOutcome(print::PrintOutcome outcome);
 
     loan::LoanTerms terms_;
-    loan::LoanSettings settings_; // the loan's rhythm and its changes along the way
     std::unique_ptr<schedule::AmortizationEngine> engine_;
     schedule::ScheduleModel* scheduleModel_ = nullptr;
     schedule::SummaryModel* summaryModel_ = nullptr;

@@ -55,7 +55,7 @@ QComboBox* choices(
 // field holds one they leave that test to the Schedule command.
 int typedNumberOfPayments(const QString& text)
 {
-    const loan::WholeNumber number = loan::ReadWholeNumber(commandText(text));
+    const loan::WholeNumber number = loan::ReadWholeNumber(commandText(text, FigureKind::Count));
     return number.notice == loan::Notice::None ? number.value : 0;
 }
 

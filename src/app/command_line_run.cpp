@@ -150,7 +150,7 @@ CommandOutput runCommandLine(const CommandLine& line)
     schedule::AmortizationEngine engine;
     schedule::ScheduleResult result;
     const loan::Outcome outcome
-        = schedule::runSchedule(fields, terms, engine, toYmd(start), result);
+        = schedule::runSchedule(fields, terms, loan.settings, engine, toYmd(start), result);
     if (!outcome.ok())
         return failed(noticeText(outcome));
     const std::optional<schedule::LoanOverview> overview = schedule::overviewOf(result);

@@ -22,7 +22,7 @@ RateChangesDialog::RateChangesDialog(
     auto* model = new SettingsGridModel(
         {
             { tr("From Payment"), SettingsGridColumn::Kind::PaymentNumber, {}, {} },
-            { tr("Annual Rate"), SettingsGridColumn::Kind::Figure, {}, {} },
+            { tr("Annual Rate"), SettingsGridColumn::Kind::Figure, {}, {}, FigureKind::Rate },
         },
         std::move(date), this);
     model->setOrderColumn(FromPayment);
@@ -35,7 +35,7 @@ RateChangesDialog::RateChangesDialog(
     grid->view()->setAccessibleName(windowTitle());
     connect(grid, &SettingsGrid::addClicked, this, &RateChangesDialog::addStep);
 
-    txtInterestOnly = settingsFigureField(NumericField::Accepts::Digits, this);
+    txtInterestOnly = settingsFigureField(FigureKind::Count, this);
     txtInterestOnly->setObjectName(QStringLiteral("txtInterestOnly"));
     txtInterestOnly->setText(QString::number(settings.interestOnlyPayments));
     auto* label = new QLabel(tr("Interest-only payments:"), this);
@@ -75,7 +75,7 @@ loan::SettingsIssue RateChangesDialog::read(loan::LoanSettings& into) const
             return { SettingsProblem::NotANumber, int(i) + 1, SettingsColumn::FromPayment };
         steps.push_back({ *from, rows[i].value(AnnualRate).toStdString() });
     }
-    const auto interestOnly = loan::readPaymentNumber(commandText(txtInterestOnly->text()));
+    const auto interestOnly = loan::readPaymentNumber(commandText(txtInterestOnly->text(), FigureKind::Count));
     if (!interestOnly)
         return { SettingsProblem::NotANumber, 0, SettingsColumn::InterestOnly };
     const loan::SettingsIssue issue

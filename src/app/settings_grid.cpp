@@ -19,9 +19,9 @@
 #include <climits>
 #include <numeric>
 
-NumericField* settingsFigureField(NumericField::Accepts accepts, QWidget* parent)
+NumericField* settingsFigureField(FigureKind kind, QWidget* parent)
 {
-    return new NumericField(accepts, parent);
+    return new NumericField(kind, parent);
 }
 
 namespace {
@@ -54,10 +54,8 @@ public:
             });
             return choices;
         }
-        return settingsFigureField(column.kind == Kind::PaymentNumber
-                ? NumericField::Accepts::Digits
-                : NumericField::Accepts::DigitsAndPoint,
-            parent);
+        return settingsFigureField(
+            column.kind == Kind::PaymentNumber ? FigureKind::Count : column.figure, parent);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -229,7 +227,7 @@ bool SettingsGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (kind.kind == Kind::Choice)
         text = QString::number(std::clamp(value.toInt(), 0, int(kind.choices.size()) - 1));
     else if (kind.kind == Kind::Figure)
-        text = QString::fromStdString(commandText(value.toString()));
+        text = QString::fromStdString(commandText(value.toString(), kind.figure));
     else
         text = value.toString();
     QStringList& row = rows_[index.row()];

@@ -27,7 +27,7 @@ using PaymentDate = std::function<QDate(int payment)>;
 
 // The one kind of field that takes a figure in the settings' dialogs: the
 // main fields' own, so that their key filters and locale rules hold here too.
-NumericField* settingsFigureField(NumericField::Accepts accepts, QWidget* parent);
+NumericField* settingsFigureField(FigureKind kind, QWidget* parent);
 
 struct SettingsGridColumn {
     enum class Kind {
@@ -39,6 +39,7 @@ struct SettingsGridColumn {
     Kind kind = Kind::Figure;
     QStringList choices;
     QString blankText; // what an empty cell says, greyed ("to the end")
+    FigureKind figure = FigureKind::Amount; // the separators a Figure column reads
 };
 
 class SettingsGridModel : public QAbstractTableModel {

@@ -64,7 +64,7 @@ schedule::ScheduleResult scheduleOf(const char* payments, const char* rate, cons
     loan::LoanTerms terms;
     schedule::AmortizationEngine engine;
     schedule::ScheduleResult result;
-    if (!schedule::runSchedule(fields, terms, engine, 2027y / January / 31d, result).ok())
+    if (!schedule::runSchedule(fields, terms, {}, engine, 2027y / January / 31d, result).ok())
         qFatal("the schedule was refused");
     result.summary.numberOfPayments = payments;
     return result;
