@@ -8,18 +8,18 @@
 #include "notice.h"
 #include "shortcut_pass_through.h"
 
+#include "edge/whole_file.h"
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
 #include "export/pdf_file.h"
-#include "export/whole_file.h"
 #include "models/schedule_model.h"
+#include "overview/payoff_text.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSvgWidget>
@@ -33,18 +33,13 @@ void AmortizationWindow::setUpEditCommands()
     mfgSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     mfgSchedule->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    mnuCopy = findChild<QAction*>(QStringLiteral("mnuCopy"));
-    QAction* mnuSelectAll = findChild<QAction*>(QStringLiteral("mnuSelectAll"));
     mfgSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
     mfgSchedule->addAction(mnuCopy);
     mfgSchedule->addAction(mnuSelectAll);
 
     // Ctrl+E and Ctrl+P run from every field; Ctrl+C and Ctrl+A stay the
     // fields' own, for the field's text.
-    auto* fileKeys
-        = new ShortcutPassThrough({ findChild<QAction*>(QStringLiteral("mnuExport"))->shortcut(),
-                                      findChild<QAction*>(QStringLiteral("mnuPrint"))->shortcut() },
-            this);
+    auto* fileKeys = new ShortcutPassThrough({ mnuExport->shortcut(), mnuPrint->shortcut() }, this);
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(fileKeys);
     for (QAbstractSpinBox* picker : findChildren<QAbstractSpinBox*>())
@@ -53,7 +48,9 @@ void AmortizationWindow::setUpEditCommands()
     connect(scheduleModel_, &QAbstractItemModel::modelReset, this,
         &AmortizationWindow::updateCopyEnabled);
     updateCopyEnabled();
-    saveDialog_ = askForSavePath;
+    saveDialog_ = [](QWidget* parent, const FileRequest& request) {
+        return askForSavePath(parent, request);
+    };
 }
 
 void AmortizationWindow::setSaveDialog(SaveDialog dialog)
@@ -61,16 +58,23 @@ void AmortizationWindow::setSaveDialog(SaveDialog dialog)
     saveDialog_ = std::move(dialog);
 }
 
+const std::vector<schedule::ScheduleRow>& AmortizationWindow::rows() const
+{
+    static const std::vector<schedule::ScheduleRow> none;
+    return latest_ ? latest_->result.rows : none;
+}
+
 void AmortizationWindow::updateCopyEnabled()
 {
-    mnuCopy->setEnabled(!scheduleModel_->rows().empty());
+    mnuCopy->setEnabled(!rows().empty());
 }
 
 void AmortizationWindow::mnuCopy_Click()
 {
-    const std::vector<schedule::ScheduleRow>& rows = scheduleModel_->rows();
-    if (rows.empty())
+    const schedule::SharedSchedule latest = latest_;
+    if (rows().empty())
         return;
+    const std::vector<schedule::ScheduleRow>& rows = latest->result.rows;
 
     // The selected rows top to bottom, whatever order they were picked in;
     // the whole schedule when none is selected.
@@ -97,7 +101,7 @@ void AmortizationWindow::mnuSelectAll_Click()
 
 void AmortizationWindow::mnuExport_Click()
 {
-    if (scheduleModel_->rows().empty()) {
+    if (rows().empty()) {
         showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
         return;
     }
@@ -106,12 +110,12 @@ void AmortizationWindow::mnuExport_Click()
             tr("CSV files (*.csv)"), QStringLiteral("csv") });
     if (path.isEmpty())
         return;
-    showSaveFailure(exporting::writeWholeFile(path, exporting::csvText(scheduleModel_->rows())));
+    showSaveFailure(edge::writeWholeFile(path, exporting::csvText(rows())));
 }
 
 void AmortizationWindow::mnuSavePdf_Click()
 {
-    if (scheduleModel_->rows().empty()) {
+    if (rows().empty()) {
         showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
         return;
     }
@@ -121,7 +125,7 @@ void AmortizationWindow::mnuSavePdf_Click()
     if (path.isEmpty())
         return;
     showSaveFailure(exporting::writeSchedulePdf(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path, lblPayoff->text()));
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path, overview::payoffLine(latest_)));
 }
 
 void AmortizationWindow::showSaveFailure(const std::optional<QString>& reason)

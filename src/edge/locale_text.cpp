@@ -1,24 +1,47 @@
-#include "locale_format.h"
+#include "locale_text.h"
 
 #include "loan/rules.h"
 
-#include <QDate>
-#include <QLocale>
-
 #include <cmath>
 
-namespace schedule {
+namespace edge {
 
-QString currencyText(double value)
+namespace {
+
+QLocale ungrouped(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString currencyText(double value, int decimals)
 {
     const QLocale locale;
-    return locale.toCurrencyString(value, locale.currencySymbol(), 2);
+    return locale.toCurrencyString(value, locale.currencySymbol(), decimals);
+}
+
+QString moneyText(std::int64_t cents)
+{
+    // Within 2^50 cents the double nearest to cents ÷ 100 formats back to
+    // the same cent.
+    return currencyText(static_cast<double>(cents) / 100.0);
+}
+
+QString spreadsheetMoney(double value, const QLocale& locale)
+{
+    return ungrouped(locale).toString(value == 0 ? 0.0 : value, 'f', 2);
+}
+
+QString spreadsheetMoney(std::int64_t cents, const QLocale& locale)
+{
+    return spreadsheetMoney(static_cast<double>(cents) / 100.0, locale);
 }
 
 QString percentText(double fraction)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = ungrouped(QLocale());
     const double percent = fraction * 100;
     const QString text = locale.toString(std::fabs(percent), 'f', 2) + locale.percent();
     // A value that shows as 0.00 has no sign to show.
@@ -27,40 +50,15 @@ QString percentText(double fraction)
     return text;
 }
 
-QString shortDateFormat()
+QString rateText(double rate, const QLocale& locale)
 {
-    // The year field is a run of y's outside quoted text; any run becomes four.
-    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    QString widened;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u'y') {
-            widened += c;
-            continue;
-        }
-        while (i + 1 < format.size() && format[i + 1] == u'y')
-            ++i;
-        widened += QStringLiteral("yyyy");
-    }
-    return widened;
+    // NumberText decides how many decimals the rate keeps; the locale writes them.
+    const std::string text = loan::NumberText(rate);
+    if (text.empty())
+        return {};
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return ungrouped(locale).toString(std::stod(text), 'f', decimals);
 }
 
-QString shortDateText(std::chrono::year_month_day date)
-{
-    const QDate qdate(static_cast<int>(date.year()),
-        static_cast<int>(static_cast<unsigned>(date.month())),
-        static_cast<int>(static_cast<unsigned>(date.day())));
-    return QLocale().toString(qdate, shortDateFormat());
-}
-
-QString localNumberText(double value)
-{
-    QString text = QString::fromStdString(loan::NumberText(value));
-    text.replace(u'.', QLocale().decimalPoint());
-    return text;
-}
-
-} // namespace schedule
+} // namespace edge

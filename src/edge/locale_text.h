@@ -1,30 +1,41 @@
 #pragma once
 
-// The schedule's figures as the user's regional settings write them: currency,
-// percent, short dates and general numbers follow the default QLocale, which
-// is the system locale unless a test fixes another.
+// Figures as the user's regional settings write them: currency, percent and
+// general numbers follow the default QLocale, which is the system locale
+// unless a test fixes another; spreadsheet numbers follow the locale given.
 
+#include <QLocale>
 #include <QString>
 
-#include <chrono>
+#include <cstdint>
 
-namespace schedule {
+namespace edge {
 
-// The locale's currency format with its symbol and two decimals.
-QString currencyText(double value);
+// The locale's currency format with its symbol and `decimals` decimals.
+QString currencyText(double value, int decimals = 2);
+
+// Whole cents as the locale's currency text.
+QString moneyText(std::int64_t cents);
+
+// Money as a spreadsheet reads it under `locale`: the locale's decimal
+// separator and minus sign, two decimals, no currency symbol and no digit
+// grouping. QLocale::c() gives the plain "1234.50" of a CSV file. A negative
+// zero left by the rounding writes as zero.
+QString spreadsheetMoney(double value, const QLocale& locale);
+QString spreadsheetMoney(std::int64_t cents, const QLocale& locale);
 
 // fraction × 100 with two decimals and the percent sign, no digit grouping,
 // a negative value in parentheses: 0.075 -> "7.50%", -0.075 -> "(7.50%)".
 QString percentText(double fraction);
 
-// The locale's short date with a four-digit year, in the locale's order and
-// separators: 1/31/2027 under English settings, 31.01.2027 under German.
-// A two-digit year would show the first and the last row of a 100-year
-// schedule as the same year.
-QString shortDateFormat();
-QString shortDateText(std::chrono::year_month_day date);
+// An annual rate in percent with every digit loan::NumberText keeps, written
+// with the locale's decimal separator: 7.499 -> "7.499", "7,499" in German.
+QString rateText(double rate, const QLocale& locale = QLocale());
 
-// loan::NumberText with the locale's decimal point.
-QString localNumberText(double value);
+// The name the grids have always used for a rate.
+inline QString localNumberText(double value)
+{
+    return rateText(value);
+}
 
-} // namespace schedule
+} // namespace edge

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace overview {
@@ -17,8 +19,8 @@ ImageFormat imageFormatFor(const QString& path);
 // The name with the format's suffix added when it has none.
 QString withImageSuffix(const QString& path, const QString& selectedFilter);
 
-// False when the file could not be written; an earlier file of that name is
-// then left as it was.
-bool saveWidgetImage(QWidget& widget, const QString& path);
+// nullopt when the image was written; otherwise the reason, and an earlier
+// file of that name is left as it was.
+std::optional<QString> saveWidgetImage(QWidget& widget, const QString& path);
 
 } // namespace overview

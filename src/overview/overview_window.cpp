@@ -5,7 +5,8 @@
 #include "table_text.h"
 #include "yearly_model.h"
 
-#include "about/product_texts.h"
+#include "edge/file_dialogs.h"
+#include "edge/notice_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,11 +14,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -159,9 +158,10 @@ void OverviewWindow::updateSaveButton()
 
 QString OverviewWindow::askWithDialog(QWidget* parent, const QString& suggested, QString* filter)
 {
-    return QFileDialog::getSaveFileName(parent,
-        QCoreApplication::translate("overview", "Save Image"), suggested,
-        QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), filter);
+    return askForSavePath(parent,
+        { QCoreApplication::translate("overview", "Save Image"), suggested,
+            QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), {} },
+        filter);
 }
 
 void OverviewWindow::btnSaveImage_Click()
@@ -175,12 +175,9 @@ void OverviewWindow::btnSaveImage_Click()
     const QString path = withImageSuffix(askForFile_(this, suggested, &filter), filter);
     if (path.isEmpty())
         return;
-    if (!saveWidgetImage(*chart, path)) {
-        QMessageBox notice(QMessageBox::Information, about::productTitle(),
-            QCoreApplication::translate("overview", "The image could not be saved."),
-            QMessageBox::Ok, this);
-        notice.exec();
-    }
+    if (const std::optional<QString> reason = saveWidgetImage(*chart, path))
+        ShowNotice(this, QCoreApplication::translate("overview", "The image could not be saved."),
+            *reason);
 }
 
 void OverviewWindow::copyYearly()

@@ -130,18 +130,7 @@ void GridPainter::wrapTitles()
     int mostLines = 1;
     for (Column& column : columns_) {
         const qreal room = column.width - titlePadding;
-        QString line;
-        for (const QString& word : column.title.split(u' ', Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && titleText_.font.width(longer) > room) {
-                column.titleLines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        if (!line.isEmpty())
-            column.titleLines << line;
+        column.titleLines = edge::wrappedWords(column.title, titleText_.font.widths(), room);
         mostLines = qMax(mostLines, static_cast<int>(column.titleLines.size()));
     }
     if (titleRows_ > 0)
