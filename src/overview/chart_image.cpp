@@ -19,13 +19,11 @@ ImageFormat imageFormatFor(const QString& path)
                                                                               : ImageFormat::Png;
 }
 
-QString withImageSuffix(const QString& path, const QString& selectedFilter)
+QString withImageSuffix(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path
-        + (selectedFilter.contains(u"svg", Qt::CaseInsensitive) ? QStringLiteral(".svg")
-                                                                : QStringLiteral(".png"));
+    return path + QStringLiteral(".png");
 }
 
 std::optional<QString> saveWidgetImage(QWidget& widget, const QString& path)

@@ -16,8 +16,8 @@ enum class ImageFormat { Png, Svg };
 // SVG for a name ending in .svg, whatever its case; PNG otherwise.
 ImageFormat imageFormatFor(const QString& path);
 
-// The name with the format's suffix added when it has none.
-QString withImageSuffix(const QString& path, const QString& selectedFilter);
+// The name with ".png" added when it has no suffix.
+QString withImageSuffix(const QString& path);
 
 // nullopt when the image was written; otherwise the reason, and an earlier
 // file of that name is left as it was.

@@ -5,7 +5,6 @@
 #include "table_text.h"
 #include "yearly_model.h"
 
-#include "edge/file_dialogs.h"
 #include "edge/notice_box.h"
 
 #include <QAction>
@@ -156,14 +155,6 @@ void OverviewWindow::updateSaveButton()
     btnSaveImage->setEnabled(loan_ && currentChart());
 }
 
-QString OverviewWindow::askWithDialog(QWidget* parent, const QString& suggested, QString* filter)
-{
-    return askForSavePath(parent,
-        { QCoreApplication::translate("overview", "Save Image"), suggested,
-            QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), {} },
-        filter);
-}
-
 void OverviewWindow::btnSaveImage_Click()
 {
     QChartView* chart = currentChart();
@@ -171,8 +162,9 @@ void OverviewWindow::btnSaveImage_Click()
         return;
     const QString suggested
         = chart == chtBalance ? QStringLiteral("Balance.png") : QStringLiteral("Interest.png");
-    QString filter;
-    const QString path = withImageSuffix(askForFile_(this, suggested, &filter), filter);
+    const QString path = withImageSuffix(saveDialog_(this,
+        { QCoreApplication::translate("overview", "Save Image"), suggested,
+            QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), {} }));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> reason = saveWidgetImage(*chart, path))
