@@ -503,6 +503,10 @@ fehlt oder kann nicht gelesen werden.</translation>
         <translation>Das Bild konnte nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>The image could not be drawn.</source>
+        <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
         <source>Paid off %1 with payment %2 of %3 · final payment %4 · total interest %5 · total paid %6</source>
         <translation>Getilgt am %1 mit Rate %2 von %3 · letzte Rate %4 · Zinsen gesamt %5 · gezahlt gesamt %6</translation>
     </message>

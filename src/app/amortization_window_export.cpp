@@ -71,10 +71,9 @@ void AmortizationWindow::updateCopyEnabled()
 
 void AmortizationWindow::mnuCopy_Click()
 {
-    const schedule::SharedSchedule latest = latest_;
-    if (rows().empty())
+    const std::vector<schedule::ScheduleRow>& all = rows();
+    if (all.empty())
         return;
-    const std::vector<schedule::ScheduleRow>& rows = latest->result.rows;
 
     // The selected rows top to bottom, whatever order they were picked in;
     // the whole schedule when none is selected.
@@ -83,11 +82,11 @@ void AmortizationWindow::mnuCopy_Click()
         picks.push_back(index.row());
     std::sort(picks.begin(), picks.end());
     if (picks.empty()) {
-        picks.resize(rows.size());
+        picks.resize(all.size());
         std::iota(picks.begin(), picks.end(), 0);
     }
 
-    const exporting::ClipboardText text = exporting::clipboardText(rows, picks, QLocale());
+    const exporting::ClipboardText text = exporting::clipboardText(all, picks, QLocale());
     auto* mime = new QMimeData;
     mime->setText(text.plain);
     mime->setHtml(text.html);
