@@ -40,16 +40,18 @@ public:
 
 } // namespace
 
+QColor cellGround()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
 CellColours cellColours(const QPalette& grid, const QModelIndex& index, bool selected)
 {
-    // A cell that brings no colour of its own is painted in the desktop's
-    // window colour; the grid's grey shows only below the last row.
     const QVariant background = index.data(Qt::BackgroundRole);
     const QVariant foreground = index.data(Qt::ForegroundRole);
     CellColours colours { foreground.isValid() ? foreground.value<QBrush>().color()
                                                : grid.color(QPalette::Text),
-        background.isValid() ? background.value<QBrush>().color()
-                             : QApplication::palette().color(QPalette::Base) };
+        background.isValid() ? background.value<QBrush>().color() : cellGround() };
     if (selected)
         colours.background = readableBehind(colours.text,
             blended(colours.background, grid.color(QPalette::Highlight), SelectionOpacity));

@@ -25,6 +25,11 @@ inline constexpr int WidestRowsRole = Qt::UserRole + 1;
 void setUpGrid(
     QTableView& grid, QAbstractItemModel& model, std::span<const schedule::GridColumn> columns);
 
+// What a cell without a colour of its own is painted on, on screen and on
+// the printed page: the desktop's window colour. The grid's own grey base
+// shows only below its last row, and is never printed.
+QColor cellGround();
+
 // What a grid paints a cell in: its text colour on its background. A
 // selected cell keeps its own colour under a translucent highlight, made
 // readable behind the cell's text.
