@@ -1,7 +1,10 @@
 // The Schedule command as the user meets it: from the click to the last row
-// and the summary on screen, on the real window (offscreen platform).
+// and the summary on screen, on the real window (offscreen platform); and the
+// fitting of the schedule's columns on its own.
 
 #include "amortization_window.h"
+
+#include "screen/grid_setup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +18,7 @@ class WindowBenchmark : public QObject {
 private slots:
     void scheduleCommand_data();
     void scheduleCommand();
+    void columnFitting();
 };
 
 void WindowBenchmark::scheduleCommand_data()
@@ -45,6 +49,28 @@ void WindowBenchmark::scheduleCommand()
         grid->viewport()->repaint(); // the last rows painted, not merely queued
     }
     QCOMPARE(grid->model()->rowCount(), payments.toInt());
+}
+
+// The column fitting alone, on the grid of a 1200-payment schedule: the
+// model names the rows of each column's widest values, and only those are
+// measured.
+void WindowBenchmark::columnFitting()
+{
+    AmortizationWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit*>("txtNumberOfPayments")->setText("1200");
+    window.findChild<QLineEdit*>("txtInterestRate")->setText("7.5");
+    window.findChild<QLineEdit*>("txtPrincipal")->setText("100000");
+    window.findChild<QLineEdit*>("txtExtra")->setText("50");
+    window.findChild<QPushButton*>("btnSchedule")->click();
+    auto* grid = window.findChild<QTableView*>("mfgSchedule");
+    QCOMPARE(grid->model()->rowCount(), 1200);
+
+    QBENCHMARK
+    {
+        fitColumns(*grid, schedule::ScheduleColumns);
+    }
 }
 
 QTEST_MAIN(WindowBenchmark)

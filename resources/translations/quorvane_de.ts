@@ -679,6 +679,10 @@ fehlt oder kann nicht gelesen werden.</translation>
             <source>Balance at Year End</source>
             <translation>Restschuld am Jahresende</translation>
         </message>
+        <message>
+            <source>The image could not be drawn.</source>
+            <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+        </message>
     </context>
     <context>
         <name>print</name>

@@ -11,9 +11,9 @@
 #include "loan/number_of_payments_solver.h"
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
+#include "overview/payoff_text.h"
 #include "print/print_command.h"
 #include "schedule/amortization_engine.h"
-#include "schedule/loan_overview.h"
 #include "screen/twips.h"
 
 #include <QAction>
@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +32,8 @@
 #include <QStatusBar>
 #include <QSvgWidget>
 #include <QTableView>
+
+#include <vector>
 
 namespace {
 
@@ -142,7 +145,6 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createGrids();
     createMenus();
     setUpEditCommands();
-    createViewMenu();
     createLoanSettings();
     createStatusBar();
     setTabOrder();
@@ -268,48 +270,75 @@ void AmortizationWindow::createMenus()
         QString caption;
         QKeySequence shortcut;
         void (AmortizationWindow::*handler)();
+        QAction** kept = nullptr; // where the window keeps the action it needs again
+    };
+    struct Menu {
+        const char* name;
+        QString caption;
+        std::vector<Item> items;
     };
     // Each File item runs its button's handler; Schedule does so even while
-    // the button is disabled.
-    const Item fileItems[] = {
-        { "mnuNumberOfPayments", tr("&Number of Payments"), {},
-            &AmortizationWindow::btnNumberOfPayments_Click },
-        { "mnuInterestRate", tr("&Interest Rate"), {}, &AmortizationWindow::btnInterestRate_Click },
-        { "mnuPrincipal", tr("P&rincipal"), {}, &AmortizationWindow::btnPrincipal_Click },
-        { "mnuPaymentAmount", tr("Payment &Amount"), {},
-            &AmortizationWindow::btnPaymentAmount_Click },
-        { "mnuBalloon", tr("&Balloon"), {}, &AmortizationWindow::btnBalloon_Click },
-        { "mnuSpacer1", {}, {}, nullptr },
-        { "mnuSchedule", tr("&Schedule"), {}, &AmortizationWindow::btnSchedule_Click },
-        { "mnuSpacer2", {}, {}, nullptr },
-        { "mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click },
-        { "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
-            &AmortizationWindow::btnPrint_Click },
-        { "mnuPrintPreview", tr("Print Pre&view…"), {},
-            &AmortizationWindow::mnuPrintPreview_Click },
-        { "mnuExport", tr("&Export Schedule…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-            &AmortizationWindow::mnuExport_Click },
-        { "mnuSavePdf", tr("Save as P&DF…"), {}, &AmortizationWindow::mnuSavePdf_Click },
-        { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3), &AmortizationWindow::btnExit_Click },
-    };
-    // The Edit items act on the schedule grid, whose context menu holds them too.
-    const Item editItems[] = {
-        { "mnuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-            &AmortizationWindow::mnuCopy_Click },
-        { "mnuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-            &AmortizationWindow::mnuSelectAll_Click },
-    };
-    const Item helpItems[] = {
-        { "mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1),
-            &AmortizationWindow::mnuContents_Click },
-        { "mnuIndex", tr("&Index"), {}, &AmortizationWindow::mnuIndex_Click },
-        { "mnuQuorvane", tr("Quorvane Software on the Web..."), {},
-            &AmortizationWindow::mnuQuorvane_Click },
-        { "mnuAbout", tr("&About..."), {}, &AmortizationWindow::mnuAbout_Click },
+    // the button is disabled. The Edit items act on the schedule grid, whose
+    // context menu holds them too.
+    const Menu menus[] = {
+        { "mnuFile", tr("&File"),
+            {
+                { "mnuNumberOfPayments", tr("&Number of Payments"), {},
+                    &AmortizationWindow::btnNumberOfPayments_Click },
+                { "mnuInterestRate", tr("&Interest Rate"), {},
+                    &AmortizationWindow::btnInterestRate_Click },
+                { "mnuPrincipal", tr("P&rincipal"), {}, &AmortizationWindow::btnPrincipal_Click },
+                { "mnuPaymentAmount", tr("Payment &Amount"), {},
+                    &AmortizationWindow::btnPaymentAmount_Click },
+                { "mnuBalloon", tr("&Balloon"), {}, &AmortizationWindow::btnBalloon_Click },
+                { "mnuSpacer1", {}, {}, nullptr },
+                { "mnuSchedule", tr("&Schedule"), {}, &AmortizationWindow::btnSchedule_Click },
+                { "mnuSpacer2", {}, {}, nullptr },
+                { "mnuClear", tr("&Clear"), {}, &AmortizationWindow::btnClear_Click },
+                { "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                    &AmortizationWindow::btnPrint_Click, &mnuPrint },
+                { "mnuPrintPreview", tr("Print Pre&view…"), {},
+                    &AmortizationWindow::mnuPrintPreview_Click },
+                { "mnuExport", tr("&Export Schedule…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                    &AmortizationWindow::mnuExport_Click, &mnuExport },
+                { "mnuSavePdf", tr("Save as P&DF…"), {}, &AmortizationWindow::mnuSavePdf_Click },
+                { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3),
+                    &AmortizationWindow::btnExit_Click },
+            } },
+        { "mnuEdit", tr("&Edit"),
+            {
+                { "mnuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                    &AmortizationWindow::mnuCopy_Click, &mnuCopy },
+                { "mnuSelectAll", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                    &AmortizationWindow::mnuSelectAll_Click, &mnuSelectAll },
+            } },
+        { "mnuLoan", tr("&Loan"),
+            {
+                { "mnuRateChanges", tr("&Rate Changes…"), {},
+                    &AmortizationWindow::btnRateChanges_Click },
+                { "mnuPrepayments", tr("&Prepayments…"), {},
+                    &AmortizationWindow::btnPrepayments_Click },
+            } },
+        { "mnuView", tr("&View"),
+            {
+                { "mnuOverview", tr("Loan &Overview"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                    &AmortizationWindow::mnuOverview_Click },
+            } },
+        { "mnuHelp", tr("&Help"),
+            {
+                { "mnuContents", tr("&Contents"), QKeySequence(Qt::Key_F1),
+                    &AmortizationWindow::mnuContents_Click },
+                { "mnuIndex", tr("&Index"), {}, &AmortizationWindow::mnuIndex_Click },
+                { "mnuQuorvane", tr("Quorvane Software on the Web..."), {},
+                    &AmortizationWindow::mnuQuorvane_Click },
+                { "mnuAbout", tr("&About..."), {}, &AmortizationWindow::mnuAbout_Click },
+            } },
     };
 
-    const auto fill = [this](QMenu* menu, const auto& items) {
-        for (const Item& item : items) {
+    for (const Menu& entry : menus) {
+        QMenu* menu = menuBar()->addMenu(entry.caption);
+        menu->setObjectName(QLatin1String(entry.name));
+        for (const Item& item : entry.items) {
             QAction* action = item.handler ? menu->addAction(item.caption) : menu->addSeparator();
             action->setObjectName(QLatin1String(item.name));
             if (!item.shortcut.isEmpty()) {
@@ -318,18 +347,10 @@ void AmortizationWindow::createMenus()
             }
             if (item.handler)
                 connect(action, &QAction::triggered, this, item.handler);
+            if (item.kept)
+                *item.kept = action;
         }
-    };
-
-    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    fill(mnuFile, fileItems);
-    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    fill(mnuEdit, editItems);
-    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    fill(mnuHelp, helpItems);
+    }
 }
 
 void AmortizationWindow::setTabOrder()
@@ -445,13 +466,13 @@ void AmortizationWindow::btnBalloon_Click()
 void AmortizationWindow::btnPrint_Click()
 {
     showPrintOutcome(print::printSchedule(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), {}, lblPayoff->text()));
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), {}, overview::payoffLine(latest_)));
 }
 
 void AmortizationWindow::mnuPrintPreview_Click()
 {
     showPrintOutcome(print::previewSchedule(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), lblPayoff->text()));
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), overview::payoffLine(latest_)));
 }
 
 void AmortizationWindow::showPrintOutcome(print::PrintOutcome outcome)

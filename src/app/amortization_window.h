@@ -1,26 +1,33 @@
 #pragma once
 
-// frmAmortization, the program's one working window. No business rule lives
-// here; a click travels like this:
+// frmAmortization, the program's one working window: its controls and one
+// line slots. No business rule lives here; a click travels like this:
 //
 //   btnPrincipal (click) -> btnPrincipal_Click -> runCommand(solvePrincipal)
-//     readFields: the widgets' texts and the Schedule button -> loan::LoanFields
+//     readFields: the widgets' texts -> commandText (app/field_text: the
+//       locale's decimal separator becomes the commands' ".") and the
+//       Schedule button -> loan::LoanFields
 //     the command (src/loan/*_solver, src/schedule/schedule_command) reads the
 //       fields in its own order (loan::FieldReader), tests the figures, computes
 //       and writes its result into LoanFields; it returns a loan::Outcome
-//     writeFields: LoanFields -> the widgets, also after a failed test
-//     showOutcome: Outcome -> noticeText (app/notice) -> ShowNotice, a modal box
+//     writeFields: LoanFields -> fieldText (back to the locale's separator)
+//       -> the widgets, also after a failed test
+//     showOutcome: Outcome -> noticeText (app/notice) -> ShowNotice (src/edge)
 //
 //   btnSchedule_Click -> schedule::runSchedule -> AmortizationEngine::Calculate
-//     -> ScheduleResult (plain rows and the loan summary)
-//     -> ScheduleModel / SummaryModel (src/models: locale currency, dates)
-//     -> mfgSchedule / mfgHeader, set up by setUpGrid (src/screen)
+//     -> ScheduleResult -> makeLatestSchedule: one immutable LatestSchedule
+//        (rows, summary, LoanOverview, the terms and fields), held as latest_
+//     -> ScheduleModel / SummaryModel (src/models, formats from src/edge)
+//        -> mfgSchedule / mfgHeader; fitColumns measures the rows the model
+//        names as widest
+//     -> showLoanOverview: payoffLine(latest_) -> lblPayoff; the overview
+//        facts -> frmOverview (src/overview), when it is open
 //
-//   btnPrint_Click -> print::printSchedule(mfgSchedule, mfgHeader, picLogo,
-//                     lblPayoff's text)
-//   mnuPrintPreview_Click -> print::previewSchedule (the same pages, on screen)
-//     -> FlexGridPrint: SchedulePages lays the pages out, GridPainter draws the
-//        same grids in twips page by page
+//   btnPrint_Click, mnuPrintPreview_Click -> print::printSchedule /
+//     previewSchedule(mfgSchedule, mfgHeader, picLogo, payoffLine(latest_))
+//     -> FlexGridPrint: SchedulePages lays the pages out (the payoff line
+//        wrapped between its facts by edge::wrappedFacts), GridPainter draws
+//        the grids in twips page by page
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
 //
 //   btnRateChanges_Click, btnPrepayments_Click (amortization_window_loan)
@@ -32,18 +39,24 @@
 //        write settings_ as they change
 //
 //   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
-//     -> the selected rows of ScheduleModel, or all of them
-//     -> src/export: the clipboard text and HTML, the CSV bytes, or the printed
-//        pages through print::printSchedule to a temporary PDF file
-//     -> the clipboard, or writeWholeFile (QSaveFile) to the path the save
-//        dialog gave -> a notice with the system's reason when saving failed
+//     -> latest_'s rows: the selected ones for Copy, or all of them
+//     -> src/export: the clipboard text and HTML, the CSV bytes, or the pages
+//        printed as above (with payoffLine(latest_)) to a temporary file
+//        beside the target
+//     -> the clipboard, or edge::writeWholeFile (QSaveFile) to the path the
+//        save dialog (edge::askForSavePath) gave -> ShowNotice with the
+//        system's reason when saving failed
+//
+// The menus are built in createMenus from one table; the actions the window
+// needs again are kept from it.
 
+#include "edge/file_dialogs.h"
 #include "loan/loan_fields.h"
 #include "loan/loan_rhythm.h"
 #include "loan/loan_settings.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
-#include "save_dialog.h"
+#include "schedule/latest_schedule.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -52,6 +65,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class NumericField;
 class QAction;
@@ -72,8 +86,6 @@ enum class PrintOutcome;
 } // namespace print
 
 namespace schedule {
-struct LoanOverview;
-struct ScheduleResult;
 class AmortizationEngine;
 class ScheduleModel;
 class SummaryModel;
@@ -135,9 +147,10 @@ private:
     void setUpEditCommands();
     void updateCopyEnabled();
     void showSaveFailure(const std::optional<QString>& reason);
-    void createViewMenu();
     void createStatusBar();
-    void showLoanOverview(const schedule::ScheduleResult* result);
+    void showLoanOverview();
+    // The latest schedule's rows; none before the first and after Clear.
+    const std::vector<schedule::ScheduleRow>& rows() const;
     void createLoanSettings();
     void showLoanSettings();
     void resetLoanSettings();
@@ -154,8 +167,8 @@ private:
     std::unique_ptr<schedule::AmortizationEngine> engine_;
     schedule::ScheduleModel* scheduleModel_ = nullptr;
     schedule::SummaryModel* summaryModel_ = nullptr;
-    // The latest schedule at a glance; null before the first and after Clear.
-    std::unique_ptr<schedule::LoanOverview> overview_;
+    // The latest schedule; null before the first and after Clear.
+    schedule::SharedSchedule latest_;
     overview::OverviewWindow* frmOverview = nullptr;
 
     NumericField* txtNumberOfPayments = nullptr;
@@ -183,6 +196,9 @@ private:
     QTableView* mfgHeader = nullptr;
     QSvgWidget* picLogo = nullptr;
     QAction* mnuCopy = nullptr;
+    QAction* mnuSelectAll = nullptr;
+    QAction* mnuExport = nullptr;
+    QAction* mnuPrint = nullptr;
     SaveDialog saveDialog_;
     QLabel* lblPayoff = nullptr;
 

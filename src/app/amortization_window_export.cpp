@@ -9,21 +9,19 @@
 #include "notice.h"
 #include "shortcut_pass_through.h"
 
+#include "edge/whole_file.h"
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
 #include "export/pdf_file.h"
-#include "export/whole_file.h"
 #include "export/xlsx_workbook.h"
 #include "models/schedule_model.h"
-#include "models/summary_model.h"
-#include "schedule/loan_overview.h"
+#include "overview/payoff_text.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSvgWidget>
@@ -37,18 +35,13 @@ void AmortizationWindow::setUpEditCommands()
     mfgSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     mfgSchedule->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    mnuCopy = findChild<QAction*>(QStringLiteral("mnuCopy"));
-    QAction* mnuSelectAll = findChild<QAction*>(QStringLiteral("mnuSelectAll"));
     mfgSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
     mfgSchedule->addAction(mnuCopy);
     mfgSchedule->addAction(mnuSelectAll);
 
     // Ctrl+E and Ctrl+P run from every field; Ctrl+C and Ctrl+A stay the
     // fields' own, for the field's text.
-    auto* fileKeys
-        = new ShortcutPassThrough({ findChild<QAction*>(QStringLiteral("mnuExport"))->shortcut(),
-                                      findChild<QAction*>(QStringLiteral("mnuPrint"))->shortcut() },
-            this);
+    auto* fileKeys = new ShortcutPassThrough({ mnuExport->shortcut(), mnuPrint->shortcut() }, this);
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(fileKeys);
     for (QAbstractSpinBox* picker : findChildren<QAbstractSpinBox*>())
@@ -57,7 +50,9 @@ void AmortizationWindow::setUpEditCommands()
     connect(scheduleModel_, &QAbstractItemModel::modelReset, this,
         &AmortizationWindow::updateCopyEnabled);
     updateCopyEnabled();
-    saveDialog_ = askForSavePath;
+    saveDialog_ = [](QWidget* parent, const FileRequest& request) {
+        return askForSavePath(parent, request);
+    };
 }
 
 void AmortizationWindow::setSaveDialog(SaveDialog dialog)
@@ -65,15 +60,21 @@ void AmortizationWindow::setSaveDialog(SaveDialog dialog)
     saveDialog_ = std::move(dialog);
 }
 
+const std::vector<schedule::ScheduleRow>& AmortizationWindow::rows() const
+{
+    static const std::vector<schedule::ScheduleRow> none;
+    return latest_ ? latest_->result.rows : none;
+}
+
 void AmortizationWindow::updateCopyEnabled()
 {
-    mnuCopy->setEnabled(!scheduleModel_->rows().empty());
+    mnuCopy->setEnabled(!rows().empty());
 }
 
 void AmortizationWindow::mnuCopy_Click()
 {
-    const std::vector<schedule::ScheduleRow>& rows = scheduleModel_->rows();
-    if (rows.empty())
+    const std::vector<schedule::ScheduleRow>& all = rows();
+    if (all.empty())
         return;
 
     // The selected rows top to bottom, whatever order they were picked in;
@@ -83,11 +84,11 @@ void AmortizationWindow::mnuCopy_Click()
         picks.push_back(index.row());
     std::sort(picks.begin(), picks.end());
     if (picks.empty()) {
-        picks.resize(rows.size());
+        picks.resize(all.size());
         std::iota(picks.begin(), picks.end(), 0);
     }
 
-    const exporting::ClipboardText text = exporting::clipboardText(rows, picks, QLocale());
+    const exporting::ClipboardText text = exporting::clipboardText(all, picks, QLocale());
     auto* mime = new QMimeData;
     mime->setText(text.plain);
     mime->setHtml(text.html);
@@ -101,7 +102,7 @@ void AmortizationWindow::mnuSelectAll_Click()
 
 void AmortizationWindow::mnuExport_Click()
 {
-    if (scheduleModel_->rows().empty()) {
+    if (rows().empty()) {
         showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
         return;
     }
@@ -112,22 +113,21 @@ void AmortizationWindow::mnuExport_Click()
     const QString path = saveDialog_(this,
         { tr("Export Schedule"), tr("Amortization Schedule") + QStringLiteral(".xlsx"),
             tr("Excel workbook (*.xlsx)") + QStringLiteral(";;") + tr("CSV files (*.csv)"),
-            QStringLiteral("xlsx") });
+            {} });
     if (path.isEmpty())
         return;
     if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
-        showSaveFailure(
-            exporting::writeWholeFile(path, exporting::csvText(scheduleModel_->rows())));
+        showSaveFailure(edge::writeWholeFile(path, exporting::csvText(rows())));
         return;
     }
-    const schedule::ScheduleResult built { scheduleModel_->rows(),
-        summaryModel_->summary().value_or(schedule::LoanSummary {}), {} };
-    showSaveFailure(exporting::writeScheduleWorkbook(path, built, overview_.get(), QLocale()));
+    const schedule::LatestSchedule& latest = *latest_;
+    showSaveFailure(exporting::writeScheduleWorkbook(
+        path, latest.result, latest.overview ? &*latest.overview : nullptr, QLocale()));
 }
 
 void AmortizationWindow::mnuSavePdf_Click()
 {
-    if (scheduleModel_->rows().empty()) {
+    if (rows().empty()) {
         showOutcome(loan::fail(loan::Notice::NoScheduleToExport));
         return;
     }
@@ -137,7 +137,7 @@ void AmortizationWindow::mnuSavePdf_Click()
     if (path.isEmpty())
         return;
     showSaveFailure(exporting::writeSchedulePdf(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path, lblPayoff->text()));
+        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path, overview::payoffLine(latest_)));
 }
 
 void AmortizationWindow::showSaveFailure(const std::optional<QString>& reason)

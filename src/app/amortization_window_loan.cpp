@@ -99,20 +99,6 @@ void AmortizationWindow::createLoanSettings()
     connect(btnRateChanges, &QPushButton::clicked, this, &AmortizationWindow::btnRateChanges_Click);
     connect(btnPrepayments, &QPushButton::clicked, this, &AmortizationWindow::btnPrepayments_Click);
 
-    // Loan stands between Edit and View.
-    auto* mnuLoan = new QMenu(tr("&Loan"), menuBar());
-    mnuLoan->setObjectName(QStringLiteral("mnuLoan"));
-    QAction* view = nullptr;
-    if (auto* mnuView = menuBar()->findChild<QMenu*>(QStringLiteral("mnuView")))
-        view = mnuView->menuAction();
-    menuBar()->insertMenu(view, mnuLoan);
-    QAction* mnuRateChanges = mnuLoan->addAction(tr("&Rate Changes…"));
-    mnuRateChanges->setObjectName(QStringLiteral("mnuRateChanges"));
-    connect(mnuRateChanges, &QAction::triggered, this, &AmortizationWindow::btnRateChanges_Click);
-    QAction* mnuPrepayments = mnuLoan->addAction(tr("&Prepayments…"));
-    mnuPrepayments->setObjectName(QStringLiteral("mnuPrepayments"));
-    connect(mnuPrepayments, &QAction::triggered, this, &AmortizationWindow::btnPrepayments_Click);
-
     showLoanSettings();
 }
 

@@ -1,5 +1,5 @@
 // The loan at a glance on the main window: the payoff line in the status
-// bar, and the View menu that opens the Loan Overview.
+// bar and the Loan Overview, both from the latest schedule.
 
 #include "amortization_window.h"
 
@@ -8,29 +8,8 @@
 #include "overview/overview_window.h"
 #include "overview/payoff_text.h"
 
-#include "schedule/loan_overview.h"
-
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
-
-void AmortizationWindow::createViewMenu()
-{
-    // View stands between the menus before it and Help.
-    auto* mnuView = new QMenu(tr("&View"), menuBar());
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    QAction* help = nullptr;
-    if (auto* mnuHelp = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp")))
-        help = mnuHelp->menuAction();
-    menuBar()->insertMenu(help, mnuView);
-
-    QAction* mnuOverview = mnuView->addAction(tr("Loan &Overview"));
-    mnuOverview->setObjectName(QStringLiteral("mnuOverview"));
-    mnuOverview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuOverview->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuOverview, &QAction::triggered, this, &AmortizationWindow::mnuOverview_Click);
-}
 
 void AmortizationWindow::createStatusBar()
 {
@@ -54,20 +33,16 @@ void AmortizationWindow::mnuOverview_Click()
         frmOverview = new overview::OverviewWindow(this);
         // Opened beside the main window, not in a corner of the screen.
         placeBeside(frmOverview, this);
-        frmOverview->showLoan(overview_ ? std::optional(*overview_) : std::nullopt);
+        frmOverview->showLoan(latest_ ? latest_->overview : std::nullopt);
     }
     frmOverview->show();
     frmOverview->raise();
     frmOverview->activateWindow();
 }
 
-void AmortizationWindow::showLoanOverview(const schedule::ScheduleResult* result)
+void AmortizationWindow::showLoanOverview()
 {
-    std::optional<schedule::LoanOverview> loan;
-    if (result)
-        loan = schedule::overviewOf(*result);
-    overview_ = loan ? std::make_unique<schedule::LoanOverview>(*loan) : nullptr;
-    lblPayoff->setText(loan ? overview::payoffText(loan->facts) : QString());
+    lblPayoff->setText(overview::payoffLine(latest_));
     if (frmOverview)
-        frmOverview->showLoan(loan);
+        frmOverview->showLoan(latest_ ? latest_->overview : std::nullopt);
 }

@@ -3,7 +3,8 @@
 
 #include "amortization_window.h"
 
-#include "models/locale_format.h"
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 #include "models/schedule_model.h"
 #include "models/summary_model.h"
 #include "numeric_field.h"
@@ -15,17 +16,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
-
-namespace {
-
-std::chrono::year_month_day toYmd(QDate date)
-{
-    return std::chrono::year_month_day { std::chrono::year { date.year() },
-        std::chrono::month { static_cast<unsigned>(date.month()) },
-        std::chrono::day { static_cast<unsigned>(date.day()) } };
-}
-
-} // namespace
 
 void AmortizationWindow::createEngine()
 {
@@ -42,8 +32,9 @@ void AmortizationWindow::createGrids()
 
 void AmortizationWindow::clearSchedule()
 {
+    latest_.reset();
     scheduleModel_->clear();
-    showLoanOverview(nullptr);
+    showLoanOverview();
     fitColumns(*mfgSchedule, schedule::ScheduleColumns);
 }
 
@@ -52,7 +43,7 @@ void AmortizationWindow::btnSchedule_Click()
     loan::LoanFields fields = readFields();
     schedule::ScheduleResult result;
     const loan::Outcome outcome = schedule::runSchedule(
-        fields, terms_, settings_, *engine_, toYmd(dtpStartDate->date()), result);
+        fields, terms_, settings_, *engine_, edge::toYmd(dtpStartDate->date()), result);
     writeFields(fields);
     if (!outcome.ok()) {
         showOutcome(outcome);
@@ -63,16 +54,15 @@ void AmortizationWindow::btnSchedule_Click()
     // in between: another command now would pull the schedule apart.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const auto& after = result.dateAfterLastRow;
-    dtpScheduleDate->setDate(
-        QDate(int(after.year()), unsigned(after.month()), unsigned(after.day())));
-    txtInterestSaved->setText(schedule::currencyText(result.summary.interestSaved));
+    dtpScheduleDate->setDate(edge::toQDate(result.dateAfterLastRow));
+    txtInterestSaved->setText(edge::currencyText(result.summary.interestSaved));
     txtPaymentsSaved->setText(QString::number(result.summary.paymentsSaved));
     // The summary shows the count as the field does.
     result.summary.numberOfPayments = txtNumberOfPayments->text().toStdString();
-    summaryModel_->setSummary(result.summary);
-    showLoanOverview(&result);
-    scheduleModel_->setRows(std::move(result.rows));
+    latest_ = schedule::makeLatestSchedule(std::move(result), terms_, fields);
+    summaryModel_->setSchedule(latest_);
+    showLoanOverview();
+    scheduleModel_->setSchedule(latest_);
     fitColumns(*mfgSchedule, schedule::ScheduleColumns);
     fitColumns(*mfgHeader, schedule::SummaryColumns);
     // A new schedule opens at its first row, wherever the last one was scrolled to.

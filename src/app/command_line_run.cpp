@@ -8,7 +8,8 @@
 #include "document/loan_file_reader.h"
 #include "export/csv_text.h"
 #include "export/pdf_file.h"
-#include "export/whole_file.h"
+#include "edge/dates.h"
+#include "edge/whole_file.h"
 #include "overview/payoff_text.h"
 #include "schedule/amortization_engine.h"
 #include "schedule/loan_overview.h"
@@ -24,13 +25,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-std::chrono::year_month_day toYmd(QDate date)
-{
-    return std::chrono::year_month_day { std::chrono::year { date.year() },
-        std::chrono::month { static_cast<unsigned>(date.month()) },
-        std::chrono::day { static_cast<unsigned>(date.day()) } };
-}
 
 // A notice as one line of standard error.
 QString oneLine(const QString& text, const QString& detail = {})
@@ -83,7 +77,7 @@ CommandOutput written(const QString& path, const QByteArray& bytes)
 {
     if (path == QLatin1String("-"))
         return { 0, bytes, {} };
-    if (const std::optional<QString> reason = exporting::writeWholeFile(path, bytes))
+    if (const std::optional<QString> reason = edge::writeWholeFile(path, bytes))
         return failed(noticeText(loan::fail(loan::Notice::SaveFailed)), *reason);
     return {};
 }
@@ -150,7 +144,7 @@ CommandOutput runCommandLine(const CommandLine& line)
     schedule::AmortizationEngine engine;
     schedule::ScheduleResult result;
     const loan::Outcome outcome
-        = schedule::runSchedule(fields, terms, loan.settings, engine, toYmd(start), result);
+        = schedule::runSchedule(fields, terms, loan.settings, engine, edge::toYmd(start), result);
     if (!outcome.ok())
         return failed(noticeText(outcome));
     const std::optional<schedule::LoanOverview> overview = schedule::overviewOf(result);

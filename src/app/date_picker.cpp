@@ -1,18 +1,15 @@
 #include "date_picker.h"
 
-#include "models/locale_format.h"
+#include "edge/dates.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
-
-#include <algorithm>
 
 DatePicker::DatePicker(QDate date, QWidget* parent)
     : QDateEdit(date, parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(schedule::shortDateFormat());
+    setDisplayFormat(edge::shortDateFormat());
 }
 
 bool DatePicker::focusNextPrevChild(bool next)
@@ -44,21 +41,10 @@ void DatePicker::resizeEvent(QResizeEvent* event)
 
 void DatePicker::chooseFormatForWidth()
 {
-    // The widest date of a year is on day 28 of some month, under the
-    // locale's month names.
-    const auto widestText = [this](const QString& format) {
-        int widest = 0;
-        for (int month = 1; month <= 12; ++month) {
-            const QString text = QLocale().toString(QDate(2026, month, 28), format);
-            widest = std::max(widest, fontMetrics().horizontalAdvance(text));
-        }
-        return widest;
-    };
     // Qt's line edit keeps a pixel of margin each side of its text.
-    const int room = lineEdit()->width() - 2;
-    QString format = schedule::shortDateFormat();
-    if (widestText(format) > room)
-        format = QStringLiteral("yyyy-MM-dd");
+    const QString format = edge::dateFormatForWidth(
+        [this](const QString& text) { return fontMetrics().horizontalAdvance(text); },
+        lineEdit()->width() - 2);
     if (displayFormat() != format)
         setDisplayFormat(format);
 }

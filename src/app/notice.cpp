@@ -4,7 +4,6 @@
 #include "about/product_texts.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -87,12 +86,4 @@ QString noticeText(loan::Outcome outcome)
 QString programTitle()
 {
     return about::productTitle();
-}
-
-void ShowNotice(QWidget* parent, const QString& text, const QString& reason)
-{
-    QMessageBox notice(QMessageBox::Information, programTitle(), text, QMessageBox::Ok, parent);
-    // An empty reason adds no line to the box.
-    notice.setInformativeText(reason);
-    notice.exec();
 }

@@ -3,7 +3,7 @@
 #include "field_text.h"
 
 #include "loan/settings_check.h"
-#include "models/locale_format.h"
+#include "edge/dates.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,7 +164,7 @@ QString SettingsGridModel::shownText(int row, int column) const
         const QDate date = payment && *payment > 0 && date_ ? date_(*payment) : QDate();
         if (!date.isValid())
             return text;
-        return tr("%1 (%2)").arg(text, QLocale().toString(date, schedule::shortDateFormat()));
+        return tr("%1 (%2)").arg(text, edge::shortDateText(date));
     }
     }
     return text;

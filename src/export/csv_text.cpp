@@ -1,8 +1,7 @@
 #include "csv_text.h"
 
-#include "plain_values.h"
-
-#include "loan/rules.h"
+#include "edge/dates.h"
+#include "row_figures.h"
 #include "screen/grid_columns.h"
 
 namespace exporting {
@@ -41,14 +40,13 @@ QByteArray csvText(std::span<const schedule::ScheduleRow> rows)
     for (const schedule::GridColumn& column : schedule::ScheduleColumns)
         titles << QString::fromUtf8(column.title);
     appendLine(text, titles);
+    // A file reads alike under every locale: C numbers and ISO dates.
+    const QLocale c = QLocale::c();
     for (const schedule::ScheduleRow& row : rows)
         appendLine(text,
-            { QString::number(row.period), toQDate(row.date).toString(Qt::ISODate),
-                QString::fromStdString(loan::NumberText(row.interestRate)),
-                plainMoney(row.principal), plainMoney(row.payment),
-                plainMoney(row.appliedPrincipal), plainMoney(row.appliedInterest),
-                plainMoney(row.totalInterest), plainMoney(row.totalPrincipal),
-                plainMoney(row.totalExtra) });
+            QStringList {
+                QString::number(row.period), edge::toQDate(row.date).toString(Qt::ISODate) }
+                + rowFigures(row, c));
     return text.toUtf8();
 }
 

@@ -1,11 +1,12 @@
 #include "pdf_file.h"
 
-#include "whole_file.h"
+#include "edge/whole_file.h"
 
 #include "print/print_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryFile>
 
@@ -15,8 +16,10 @@ std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, Q
     QSvgRenderer& logo, const QString& path, const QString& payoffLine)
 {
     // The printer writes its file by name as it goes; the pages are printed to
-    // a temporary file first, and only a finished document reaches the target.
-    QTemporaryFile pages(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX.pdf"));
+    // a temporary file beside the target first, and only a finished document
+    // reaches the target.
+    QTemporaryFile pages(
+        QFileInfo(path).absoluteDir().filePath(QStringLiteral(".quorvane-XXXXXX.pdf")));
     if (!pages.open())
         return pages.errorString();
 
@@ -38,7 +41,7 @@ std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, Q
     const QByteArray bytes = pages.readAll();
     if (bytes.isEmpty())
         return pages.errorString();
-    return writeWholeFile(path, bytes);
+    return edge::writeWholeFile(path, bytes);
 }
 
 } // namespace exporting

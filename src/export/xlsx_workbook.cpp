@@ -1,7 +1,7 @@
 #include "xlsx_workbook.h"
 
-#include "plain_values.h"
-#include "whole_file.h"
+#include "edge/dates.h"
+#include "edge/whole_file.h"
 #include "xlsx_number_formats.h"
 
 #include "screen/grid_columns.h"
@@ -131,7 +131,7 @@ public:
 
     void date(Row row, Column column, std::chrono::year_month_day day, lxw_format* format)
     {
-        const QDate date = toQDate(day);
+        const QDate date = edge::toQDate(day);
         // Spreadsheet dates begin in 1900.
         if (date.year() < 1900 || date.year() > 9999) {
             text(row, column, locale_.toString(date, QLocale::ShortFormat));
@@ -335,7 +335,7 @@ std::optional<QString> writeScheduleWorkbook(const QString& path,
     QFile written(staging.fileName());
     if (!written.open(QIODevice::ReadOnly))
         return written.errorString();
-    return writeWholeFile(path, written.readAll());
+    return edge::writeWholeFile(path, written.readAll());
 }
 
 } // namespace exporting

@@ -1,10 +1,14 @@
 #include "schedule_model.h"
 
-#include "locale_format.h"
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 #include "screen/grid_columns.h"
+#include "screen/grid_setup.h"
 
 #include <QColor>
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace schedule {
 
@@ -23,7 +27,7 @@ const QColor AfterPayoffTextColor(105, 105, 105);
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows().size());
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const
@@ -35,7 +39,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const ScheduleRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const ScheduleRow& row = rows()[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return displayText(row, index.column());
@@ -60,23 +64,23 @@ QString ScheduleModel::displayText(const ScheduleRow& row, int column) const
     case 0:
         return QString::number(row.period);
     case 1:
-        return shortDateText(row.date);
+        return edge::shortDateText(row.date);
     case 2:
-        return localNumberText(row.interestRate);
+        return edge::localNumberText(row.interestRate);
     case 3:
-        return currencyText(row.principal);
+        return edge::currencyText(row.principal);
     case 4:
-        return currencyText(row.payment);
+        return edge::currencyText(row.payment);
     case 5:
-        return currencyText(row.appliedPrincipal);
+        return edge::currencyText(row.appliedPrincipal);
     case 6:
-        return currencyText(row.appliedInterest);
+        return edge::currencyText(row.appliedInterest);
     case 7:
-        return currencyText(row.totalInterest);
+        return edge::currencyText(row.totalInterest);
     case 8:
-        return currencyText(row.totalPrincipal);
+        return edge::currencyText(row.totalPrincipal);
     case 9:
-        return currencyText(row.totalExtra);
+        return edge::currencyText(row.totalExtra);
     }
     return {};
 }
@@ -91,19 +95,77 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
             "GridColumns", ScheduleColumns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
+    if (role == WidestRowsRole)
+        return widestRows(section);
     return {};
+}
+
+// Figures in one font are as wide as their digits, signs and separators:
+// a column's widest text is its largest or its smallest value's. Dates of
+// a numeric short format differ by their month and day, which the first
+// year of rows holds every kind of; a rate's text by its decimals, so each
+// rate the schedule changes to is measured.
+QVariantList ScheduleModel::widestRows(int column) const
+{
+    QVariantList picks;
+    if (rows().empty())
+        return picks;
+    const int last = static_cast<int>(rows().size()) - 1;
+    if (column == 1) {
+        for (int row = 0; row <= std::min(last, 12); ++row)
+            picks << row;
+        picks << last;
+        return picks;
+    }
+    if (column == 2) {
+        for (int row = 0; row <= last; ++row)
+            if (row == 0
+                || rows()[std::size_t(row)].interestRate
+                    != rows()[std::size_t(row) - 1].interestRate)
+                picks << row;
+        return picks;
+    }
+    const auto value = [this, column](std::size_t row) -> double {
+        const ScheduleRow& r = rows()[row];
+        const double values[]
+            = { double(r.period), 0, r.interestRate, r.principal, r.payment, r.appliedPrincipal,
+                  r.appliedInterest, r.totalInterest, r.totalPrincipal, r.totalExtra };
+        return values[column];
+    };
+    std::size_t largest = 0, smallest = 0;
+    for (std::size_t row = 1; row < rows().size(); ++row) {
+        if (value(row) > value(largest))
+            largest = row;
+        if (value(row) < value(smallest))
+            smallest = row;
+    }
+    picks << int(largest) << int(smallest) << 0 << last;
+    return picks;
+}
+
+void ScheduleModel::setSchedule(SharedSchedule latest)
+{
+    beginResetModel();
+    schedule_ = std::move(latest);
+    endResetModel();
 }
 
 void ScheduleModel::setRows(std::vector<ScheduleRow> rows)
 {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    auto latest = std::make_shared<LatestSchedule>();
+    latest->result.rows = std::move(rows);
+    setSchedule(std::move(latest));
 }
 
 void ScheduleModel::clear()
 {
-    setRows({});
+    setSchedule(nullptr);
+}
+
+const std::vector<ScheduleRow>& ScheduleModel::rows() const
+{
+    static const std::vector<ScheduleRow> none;
+    return schedule_ ? schedule_->result.rows : none;
 }
 
 } // namespace schedule

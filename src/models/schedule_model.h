@@ -4,7 +4,7 @@
 // Schedule command yields. It formats at the edge (locale currency, short
 // dates) and colours the rows alternately, white and light cyan.
 
-#include "schedule/schedule_result.h"
+#include "schedule/latest_schedule.h"
 
 #include <QAbstractTableModel>
 
@@ -24,15 +24,19 @@ public:
     QVariant headerData(
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // Replaces every row in one reset, however many there are.
+    // Shows the schedule's rows, replacing every row in one reset however
+    // many there are; null shows none.
+    void setSchedule(SharedSchedule latest);
+    // A schedule of these rows alone.
     void setRows(std::vector<ScheduleRow> rows);
     void clear();
-    const std::vector<ScheduleRow>& rows() const { return rows_; }
+    const std::vector<ScheduleRow>& rows() const;
 
 private:
     QString displayText(const ScheduleRow& row, int column) const;
+    QVariantList widestRows(int column) const;
 
-    std::vector<ScheduleRow> rows_;
+    SharedSchedule schedule_;
 };
 
 } // namespace schedule

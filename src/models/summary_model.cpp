@@ -1,6 +1,7 @@
 #include "summary_model.h"
 
-#include "locale_format.h"
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 #include "screen/grid_columns.h"
 
 #include <QCoreApplication>
@@ -47,17 +48,17 @@ QString SummaryModel::displayText(int column) const
     case 0:
         return QString::fromStdString(s.numberOfPayments);
     case 1:
-        return percentText(s.interestRate / 100);
+        return edge::percentText(s.interestRate / 100);
     case 2:
-        return currencyText(s.principal);
+        return edge::currencyText(s.principal);
     case 3:
-        return currencyText(s.paymentAmount);
+        return edge::currencyText(s.paymentAmount);
     case 4:
-        return shortDateText(s.startDate);
+        return edge::shortDateText(s.startDate);
     case 5:
-        return currencyText(s.extraPrincipal);
+        return edge::currencyText(s.extraPrincipal);
     case 6:
-        return currencyText(s.interestSaved);
+        return edge::currencyText(s.interestSaved);
     case 7:
         return QString::number(s.paymentsSaved);
     }
@@ -80,6 +81,16 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
 void SummaryModel::setSummary(const LoanSummary& summary)
 {
     summary_ = summary;
+    emit dataChanged(index(0, 0), index(0, columnCount() - 1));
+}
+
+void SummaryModel::setSchedule(const SharedSchedule& latest)
+{
+    if (latest) {
+        setSummary(latest->result.summary);
+        return;
+    }
+    summary_.reset();
     emit dataChanged(index(0, 0), index(0, columnCount() - 1));
 }
 

@@ -3,7 +3,7 @@
 // The loan summary grid's model: one row of eight cells, empty until the
 // Schedule command hands it a summary. Printing puts it above the schedule.
 
-#include "schedule/schedule_result.h"
+#include "schedule/latest_schedule.h"
 
 #include <QAbstractTableModel>
 
@@ -24,6 +24,8 @@ public:
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void setSummary(const LoanSummary& summary);
+    // The schedule's summary; null empties the row.
+    void setSchedule(const SharedSchedule& latest);
     const std::optional<LoanSummary>& summary() const { return summary_; }
 
 private:

@@ -1,10 +1,13 @@
 #include "chart_image.h"
 
+#include "edge/whole_file.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -16,34 +19,31 @@ ImageFormat imageFormatFor(const QString& path)
                                                                               : ImageFormat::Png;
 }
 
-QString withImageSuffix(const QString& path, const QString& selectedFilter)
+QString withImageSuffix(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path
-        + (selectedFilter.contains(u"svg", Qt::CaseInsensitive) ? QStringLiteral(".svg")
-                                                                : QStringLiteral(".png"));
+    return path + QStringLiteral(".png");
 }
 
-bool saveWidgetImage(QWidget& widget, const QString& path)
+std::optional<QString> saveWidgetImage(QWidget& widget, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-
+    const QString failed = QCoreApplication::translate("overview", "The image could not be drawn.");
+    QBuffer image;
+    image.open(QIODevice::WriteOnly);
     if (imageFormatFor(path) == ImageFormat::Png) {
-        if (!widget.grab().toImage().save(&file, "PNG"))
-            return false; // QSaveFile drops what it wrote
+        if (!widget.grab().toImage().save(&image, "PNG"))
+            return failed;
     } else {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&image);
         svg.setSize(widget.size());
         svg.setResolution(widget.logicalDpiX());
         svg.setViewBox(QRect(QPoint(), widget.size()));
         svg.setTitle(widget.windowTitle());
         QPainter painter;
         if (!painter.begin(&svg))
-            return false;
+            return failed;
         // A chart view draws its scene as lines and text, which the SVG keeps
         // as such rather than as a picture of them.
         if (auto* view = qobject_cast<QGraphicsView*>(&widget))
@@ -51,9 +51,9 @@ bool saveWidgetImage(QWidget& widget, const QString& path)
         else
             widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         if (!painter.end())
-            return false;
+            return failed;
     }
-    return file.commit();
+    return edge::writeWholeFile(path, image.data());
 }
 
 } // namespace overview

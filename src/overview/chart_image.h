@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace overview {
@@ -14,11 +16,11 @@ enum class ImageFormat { Png, Svg };
 // SVG for a name ending in .svg, whatever its case; PNG otherwise.
 ImageFormat imageFormatFor(const QString& path);
 
-// The name with the format's suffix added when it has none.
-QString withImageSuffix(const QString& path, const QString& selectedFilter);
+// The name with ".png" added when it has no suffix.
+QString withImageSuffix(const QString& path);
 
-// False when the file could not be written; an earlier file of that name is
-// then left as it was.
-bool saveWidgetImage(QWidget& widget, const QString& path);
+// nullopt when the image was written; otherwise the reason, and an earlier
+// file of that name is left as it was.
+std::optional<QString> saveWidgetImage(QWidget& widget, const QString& path);
 
 } // namespace overview

@@ -1,6 +1,7 @@
 #include "loan_chart.h"
 
-#include "models/locale_format.h"
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -146,7 +147,7 @@ void LoanChart::showLoan(const schedule::LoanOverview& loan)
         if (points.empty())
             return;
         series->append(QPointF(yearsOf(points.back().date), value(points.back())));
-        series->setName(label.arg(schedule::shortDateText(points.back().date)));
+        series->setName(label.arg(edge::shortDateText(points.back().date)));
     };
     marker(payoff_, loan.withExtra, QCoreApplication::translate("overview", "Paid off %1"));
     marker(payoffWithoutExtra_,
@@ -195,12 +196,11 @@ void LoanChart::setMoneyAxis(std::int64_t lowCents, std::int64_t highCents)
 
     for (const QString& label : money_->categoriesLabels())
         money_->remove(label);
-    const QLocale locale;
     // Whole currency units unless the steps are smaller than one.
     const int decimals = step < 1 ? 2 : 0;
     money_->setStartValue(bottom);
     for (double tick = bottom; tick <= top + step / 2; tick += step)
-        money_->append(locale.toCurrencyString(tick, locale.currencySymbol(), decimals), tick);
+        money_->append(edge::currencyText(tick, decimals), tick);
     money_->setRange(bottom, top);
 }
 

@@ -5,7 +5,7 @@
 #include "table_text.h"
 #include "yearly_model.h"
 
-#include "about/product_texts.h"
+#include "edge/notice_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,11 +13,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -157,13 +155,6 @@ void OverviewWindow::updateSaveButton()
     btnSaveImage->setEnabled(loan_ && currentChart());
 }
 
-QString OverviewWindow::askWithDialog(QWidget* parent, const QString& suggested, QString* filter)
-{
-    return QFileDialog::getSaveFileName(parent,
-        QCoreApplication::translate("overview", "Save Image"), suggested,
-        QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), filter);
-}
-
 void OverviewWindow::btnSaveImage_Click()
 {
     QChartView* chart = currentChart();
@@ -171,16 +162,14 @@ void OverviewWindow::btnSaveImage_Click()
         return;
     const QString suggested
         = chart == chtBalance ? QStringLiteral("Balance.png") : QStringLiteral("Interest.png");
-    QString filter;
-    const QString path = withImageSuffix(askForFile_(this, suggested, &filter), filter);
+    const QString path = withImageSuffix(saveDialog_(this,
+        { QCoreApplication::translate("overview", "Save Image"), suggested,
+            QCoreApplication::translate("overview", "PNG Image (*.png);;SVG Image (*.svg)"), {} }));
     if (path.isEmpty())
         return;
-    if (!saveWidgetImage(*chart, path)) {
-        QMessageBox notice(QMessageBox::Information, about::productTitle(),
-            QCoreApplication::translate("overview", "The image could not be saved."),
-            QMessageBox::Ok, this);
-        notice.exec();
-    }
+    if (const std::optional<QString> reason = saveWidgetImage(*chart, path))
+        ShowNotice(this, QCoreApplication::translate("overview", "The image could not be saved."),
+            *reason);
 }
 
 void OverviewWindow::copyYearly()

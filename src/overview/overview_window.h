@@ -6,6 +6,7 @@
 // principal; tab "Yearly Totals" sums each calendar year. The main window
 // hands it each new schedule, and nothing after Clear.
 
+#include "edge/file_dialogs.h"
 #include "schedule/loan_overview.h"
 
 #include <QWidget>
@@ -29,10 +30,6 @@ class OverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Asks where to save an image: the parent, a suggested name, and out the
-    // chosen filter. An empty name cancels.
-    using FileAsker = std::function<QString(QWidget*, const QString&, QString*)>;
-
     explicit OverviewWindow(QWidget* parent = nullptr);
     ~OverviewWindow() override;
 
@@ -40,8 +37,9 @@ public:
     // hidden window builds its charts only when it is next shown.
     void showLoan(const std::optional<schedule::LoanOverview>& loan);
 
-    void setFileAsker(FileAsker asker) { askForFile_ = std::move(asker); }
-    static QString askWithDialog(QWidget* parent, const QString& suggested, QString* filter);
+    // The save dialog of Save Image; the desktop's unless a test answers in
+    // its place. It adds the suffix of the image type the user picked.
+    void setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
     // The chart shown in the current tab, or none on the Yearly Totals tab.
     QChartView* currentChart() const;
@@ -60,7 +58,9 @@ private:
 
     std::optional<schedule::LoanOverview> loan_;
     bool stale_ = true;
-    FileAsker askForFile_ = &OverviewWindow::askWithDialog;
+    SaveDialog saveDialog_ = [](QWidget* parent, const FileRequest& request) {
+        return askForSavePath(parent, request);
+    };
 
     std::unique_ptr<LoanChart> balance_;
     std::unique_ptr<LoanChart> interest_;

@@ -3,7 +3,7 @@
 // The payoff line of the status bar and the printed page, in the locale's
 // currency and short dates.
 
-#include "schedule/loan_overview.h"
+#include "schedule/latest_schedule.h"
 
 #include <QString>
 
@@ -15,7 +15,8 @@ namespace overview {
 // principal was paid.
 QString payoffText(const schedule::PayoffFacts& facts);
 
-// Whole cents as the locale's currency text.
-QString centsText(std::int64_t cents);
+// The payoff line of the schedule; empty for none, or for one without a
+// paid row.
+QString payoffLine(const schedule::SharedSchedule& latest);
 
 } // namespace overview

@@ -1,10 +1,9 @@
 #include "yearly_model.h"
 
-#include "payoff_text.h"
+#include "edge/locale_text.h"
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QLocale>
 
 namespace overview {
 
@@ -56,14 +55,10 @@ QVariant YearlyModel::data(const QModelIndex& index, int role) const
         case Payments:
             return QString::number(totals.payments);
         }
-        return centsText(cents(totals, index.column()));
+        return edge::moneyText(cents(totals, index.column()));
     case CopyRole:
-        if (index.column() >= Principal) {
-            QLocale locale;
-            locale.setNumberOptions(QLocale::OmitGroupSeparator);
-            return locale.toString(
-                static_cast<double>(cents(totals, index.column())) / 100.0, 'f', 2);
-        }
+        if (index.column() >= Principal)
+            return edge::spreadsheetMoney(cents(totals, index.column()), QLocale());
         return data(index, Qt::DisplayRole);
     case Qt::TextAlignmentRole:
         return int(

@@ -1,9 +1,9 @@
 #include "grid_painter.h"
 
+#include "screen/grid_setup.h"
 #include "screen/twips.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -42,10 +42,7 @@ Qt::Alignment alignmentOf(const QVariant& value, Qt::Alignment fallback)
 GridPainter::GridPainter(const QTableView& view)
     : view_(view)
     , palette_(view.palette())
-    // Cells without a colour of their own show the system's window colour:
-    // the view's own Base may be the grey behind the last row, which is
-    // never printed.
-    , cellGround_(QApplication::palette(&view).base())
+    , cellGround_(cellGround())
     , cellText_ { PrintFont(view.font(), view), 0 }
     , titleText_ { PrintFont(view.horizontalHeader()->font(), *view.horizontalHeader()), 0 }
 {
@@ -130,18 +127,7 @@ void GridPainter::wrapTitles()
     int mostLines = 1;
     for (Column& column : columns_) {
         const qreal room = column.width - titlePadding;
-        QString line;
-        for (const QString& word : column.title.split(u' ', Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && titleText_.font.width(longer) > room) {
-                column.titleLines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        if (!line.isEmpty())
-            column.titleLines << line;
+        column.titleLines = edge::wrappedWords(column.title, titleText_.font.widths(), room);
         mostLines = qMax(mostLines, static_cast<int>(column.titleLines.size()));
     }
     if (titleRows_ > 0)

@@ -9,10 +9,29 @@
 
 namespace print {
 
-// The fixed page layout, in twips (1/1440 inch).
+// The page layout in twips (1/1440 inch), measured from the top-left corner
+// of the sheet.
+struct PageLayout {
+    static constexpr int LeftBorder = 750;
+    static constexpr int TopBorder = 3150; // top of the repeated title rows
+    static constexpr int SummaryTop = 2000; // plus the title height
+    static constexpr int LogoLeft = 1735;
+    static constexpr int LogoTop = 750;
+    static constexpr int LogoWidth = 8705;
+    static constexpr int LogoHeight = 1150;
+    // The least room kept free right of the tables, where the printer's own
+    // margin is not larger.
+    static constexpr int RightBorder = 360;
+    static constexpr int BottomReserve = 1000; // below the last row of a page
+    static constexpr int FooterGap = 120; // between the last row and the footer
+    static constexpr int PayoffGap = 60; // above and below the payoff line
+};
+
+// Where rows may stand on a page, in twips; the fixed layout unless the
+// printer's margins ask for more.
 struct PageLimits {
-    int topBorder = 3150; // top edge of the repeated title rows
-    int bottomReserve = 1000; // kept free below the last row of a page
+    int topBorder = PageLayout::TopBorder; // top edge of the repeated title rows
+    int bottomReserve = PageLayout::BottomReserve; // kept free below the last row of a page
     // A row is refused when more than this many rows are already on the page,
     // so a page holds at most maxRowsBefore + 1 rows.
     int maxRowsBefore = 48;

@@ -2,7 +2,6 @@
 
 #include "screen/twips.h"
 
-#include <QString>
 #include <QWidget>
 
 namespace print {
@@ -25,28 +24,8 @@ QFont inTwips(const QFont& screenFont, const QWidget& widget)
 
 PrintFont::PrintFont(const QFont& screenFont, const QWidget& widget)
     : font_(inTwips(screenFont, widget))
-    , metrics_(font_)
+    , widths_(font_)
 {
-    for (int c = 0; c < 256; ++c)
-        latin1Advances_[c] = metrics_.horizontalAdvance(QChar(c));
-}
-
-qreal PrintFont::width(const QString& text) const
-{
-    qreal width = 0;
-    for (const QChar c : text) {
-        if (c.unicode() <= 0xff) {
-            width += latin1Advances_[c.unicode()];
-            continue;
-        }
-        if (c.isSurrogate())
-            return metrics_.horizontalAdvance(text);
-        auto it = otherAdvances_.constFind(c.unicode());
-        if (it == otherAdvances_.cend())
-            it = otherAdvances_.insert(c.unicode(), metrics_.horizontalAdvance(c));
-        width += *it;
-    }
-    return width;
 }
 
 } // namespace print

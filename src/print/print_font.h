@@ -2,13 +2,10 @@
 
 // A widget's font as printed in twips, with a fast measure of text width.
 
+#include "edge/text_measure.h"
+
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 
-#include <array>
-
-class QString;
 class QWidget;
 
 namespace print {
@@ -20,22 +17,15 @@ public:
     PrintFont(const QFont& screenFont, const QWidget& widget);
 
     const QFont& font() const { return font_; }
-    const QFontMetricsF& metrics() const { return metrics_; }
+    const QFontMetricsF& metrics() const { return widths_.metrics(); }
+    const edge::TextWidths& widths() const { return widths_; }
 
-    // The width of a single line of text in twips, summed from the advances
-    // of its characters: the schedule's figures are digits, punctuation and
-    // a currency sign, which these fonts do not kern, and measuring them by
-    // shaping would cost as much as drawing them. Text with characters
-    // outside the Basic Multilingual Plane is measured by shaping.
-    qreal width(const QString& text) const;
+    // The width of a single line of text in twips (see edge::TextWidths).
+    qreal width(const QString& text) const { return widths_(text); }
 
 private:
     QFont font_;
-    QFontMetricsF metrics_;
-    std::array<qreal, 256> latin1Advances_ {};
-    // Advances of the other characters met so far (a euro or pound sign, a
-    // locale's own digits or spaces).
-    mutable QHash<char16_t, qreal> otherAdvances_;
+    edge::TextWidths widths_;
 };
 
 } // namespace print

@@ -2,7 +2,8 @@
 
 #include "page_selection.h"
 
-#include "models/locale_format.h"
+#include "edge/dates.h"
+#include "edge/text_measure.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -13,62 +14,11 @@
 
 namespace print {
 
-namespace {
-
-// Breaks text between words into lines no wider than width where it can; a
-// word wider than that stands whole on its own line. Nothing is cut off: the
-// line is read for its figures.
-QStringList wrappedWords(const QString& text, const QFontMetricsF& metrics, qreal width)
-{
-    QStringList lines;
-    QString line;
-    // Only plain spaces break: a locale's no-break space keeps a figure and
-    // its currency sign together.
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
-
-// As wrappedWords, but breaking at the " · " between the text's parts where
-// a part fits on a line, so that no fact is split from its figure; the dot
-// ends the broken line.
-QStringList wrapped(const QString& text, const QFontMetricsF& metrics, qreal width)
-{
-    const QString separator = QStringLiteral(" \u00b7 ");
-    QStringList parts;
-    QString line;
-    for (const QString& part : text.split(separator)) {
-        const QString longer = line.isEmpty() ? part : line + separator + part;
-        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
-            line = longer;
-        } else {
-            parts << line + QStringLiteral(" \u00b7");
-            line = part;
-        }
-    }
-    parts << line;
-    QStringList lines;
-    for (const QString& part : parts)
-        lines << wrappedWords(part, metrics, width);
-    return lines;
-}
-
-} // namespace
-
 SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
     QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine)
     : schedule_(schedule)
     , summary_(summary)
-    , printed_(QLocale().toString(printed, schedule::shortDateFormat()))
+    , printed_(edge::shortDateText(printed))
     , footerFont_(schedule.font(), schedule)
 {
     titleRows_ = qBound(0, titleRows, schedule_.rowCount());
@@ -100,7 +50,7 @@ SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summa
     payoffTop_ = summaryBottom + PageLayout::PayoffGap;
     const qreal tablesWidth
         = qMax(schedule_.width() * scheduleScale_, summary_.width() * summaryScale_);
-    payoffLines_ = wrapped(payoffLine, footerFont_.metrics(), tablesWidth);
+    payoffLines_ = edge::wrappedFacts(payoffLine, footerFont_.widths(), tablesWidth);
     const qreal payoffRoom = payoffLines_.isEmpty()
         ? 0
         : payoffLines_.size() * footerFont_.metrics().lineSpacing() + 2 * PageLayout::PayoffGap;

@@ -26,19 +26,35 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor blended(const QColor& under, const QColor& over, double amount)
+{
+    const QColor a = under.toRgb();
+    const QColor b = over.toRgb();
+    const auto mix = [amount](float x, float y) { return x + (y - x) * float(amount); };
+    return QColor::fromRgbF(
+        mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()));
+}
+
 QColor readableBehind(const QColor& text, const QColor& background)
 {
-    const bool lightText = relativeLuminance(text) > 0.5;
-    QColor shade = background.toRgb();
-    // Twenty steps reach black or white from any colour.
-    for (int step = 0; step < 20 && contrastRatio(text, shade) < NormalText; ++step) {
-        if (lightText)
-            shade = QColor::fromRgbF(
-                shade.redF() * 0.9f, shade.greenF() * 0.9f, shade.blueF() * 0.9f);
+    if (contrastRatio(text, background) >= NormalText)
+        return background;
+    // Toward black or white, whichever lies further from the text: mid-grey
+    // text reaches 4.5:1 only on black, and every text reaches it on one of
+    // the two.
+    const double lt = relativeLuminance(text);
+    const QColor end
+        = (lt + 0.05) / 0.05 > 1.05 / (lt + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    // The least shift that reads, by halving: twenty halvings come within a
+    // millionth of it.
+    double readable = 1;
+    double unreadable = 0;
+    for (int step = 0; step < 20; ++step) {
+        const double middle = (readable + unreadable) / 2;
+        if (contrastRatio(text, blended(background, end, middle)) >= NormalText)
+            readable = middle;
         else
-            shade = QColor::fromRgbF(shade.redF() + (1 - shade.redF()) * 0.15f,
-                shade.greenF() + (1 - shade.greenF()) * 0.15f,
-                shade.blueF() + (1 - shade.blueF()) * 0.15f);
+            unreadable = middle;
     }
-    return shade;
+    return blended(background, end, readable);
 }

@@ -8,6 +8,9 @@
 
 double contrastRatio(const QColor& a, const QColor& b);
 
-// `background`, made darker (for light text) or lighter (for dark text) in
-// small steps until `text` reads on it; unchanged when it already does.
+// `over` laid on `under` at `amount` (0 is `under`, 1 is `over`).
+QColor blended(const QColor& under, const QColor& over, double amount);
+
+// `background`, shifted toward black or white by the least that gives `text`
+// 4.5:1 on it; unchanged when it already does.
 QColor readableBehind(const QColor& text, const QColor& background);

@@ -9,11 +9,14 @@
 #include "window_driver.h"
 
 #include "about/about_box.h"
+#include "screen/contrast.h"
+#include "screen/grid_setup.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,7 +26,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -126,6 +131,17 @@ void expectEveryTextReadable(const QWidget& window)
     QVERIFY(checked > 3);
 }
 
+// 5000 at 6 % over 24 payments, with `extra` principal a month.
+void scheduleLoan(WindowDriver& driver, const QString& extra)
+{
+    driver.setText("txtNumberOfPayments", "24");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "5000");
+    driver.setText("txtExtra", extra);
+    driver.window.btnPaymentAmount_Click();
+    driver.window.btnSchedule_Click();
+}
+
 } // namespace
 
 class ContrastTest : public QObject {
@@ -138,6 +154,10 @@ private slots:
     void windowsReadInEitherTheme();
     void gridCellsReadInEitherTheme_data();
     void gridCellsReadInEitherTheme();
+    void selectedRowsShowTheirFigures_data();
+    void selectedRowsShowTheirFigures();
+    void readableBehindShiftsTheLeast_data();
+    void readableBehindShiftsTheLeast();
 
 private:
     void useTheme(const QString& theme);
@@ -217,12 +237,7 @@ void ContrastTest::gridCellsReadInEitherTheme()
     useTheme(theme);
 
     WindowDriver driver;
-    driver.setText("txtNumberOfPayments", "24");
-    driver.setText("txtInterestRate", "6");
-    driver.setText("txtPrincipal", "5000");
-    driver.setText("txtExtra", "1000"); // paid off early: the last rows come after the payoff
-    driver.window.btnPaymentAmount_Click();
-    driver.window.btnSchedule_Click();
+    scheduleLoan(driver, "1000"); // paid off early: the last rows come after the payoff
     auto* view = driver.find<QTableView>(grid);
     row = qMin(row, view->model()->rowCount() - 1);
     QVERIFY(view->model()->rowCount() > qMax(row, 0));
@@ -234,21 +249,101 @@ void ContrastTest::gridCellsReadInEitherTheme()
             "titles", { titles.color(QPalette::ButtonText), titles.color(QPalette::Button) });
         return;
     }
+    // The colours the grid's delegate paints the cell in, selected or not;
+    // selectedRowsShowTheirFigures sees that it paints them.
     for (int column = 0; column < view->model()->columnCount(); ++column) {
-        const QModelIndex cell = view->model()->index(row, column);
-        // The grid's delegate paints a cell without a colour of its own in
-        // the desktop's window colour; selection paints over both.
-        const QVariant background = cell.data(Qt::BackgroundRole);
-        const QVariant foreground = cell.data(Qt::ForegroundRole);
-        Colours colours { foreground.isValid() ? foreground.value<QBrush>().color()
-                                               : p.color(QPalette::Text),
-            background.isValid() ? background.value<QBrush>().color()
-                                 : QApplication::palette().color(QPalette::Base) };
-        if (selected)
-            colours = { p.color(QPalette::HighlightedText), p.color(QPalette::Highlight) };
-        expectReadable(
-            QStringLiteral("%1 row %2 column %3").arg(grid).arg(row).arg(column), colours);
+        const CellColours painted = cellColours(p, view->model()->index(row, column), selected);
+        expectReadable(QStringLiteral("%1 row %2 column %3").arg(grid).arg(row).arg(column),
+            { painted.text, painted.background });
     }
+}
+
+void ContrastTest::selectedRowsShowTheirFigures_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+// The grid as drawn, a white and a light cyan row selected: each cell shows
+// its figure in the colours cellColours names, and the two rows still differ
+// under the selection.
+void ContrastTest::selectedRowsShowTheirFigures()
+{
+    QFETCH(QString, theme);
+    useTheme(theme);
+    WindowDriver driver;
+    scheduleLoan(driver, "");
+    auto* view = driver.find<QTableView>("mfgSchedule");
+    const QAbstractItemModel* model = view->model();
+    view->selectionModel()->select(
+        QItemSelection(model->index(0, 0), model->index(1, model->columnCount() - 1)),
+        QItemSelectionModel::Select);
+    const QImage image = view->viewport()->grab().toImage();
+
+    std::set<QRgb> rowColours;
+    for (int row : { 0, 1 }) {
+        for (int column : { 0, 3, 4 }) {
+            const QModelIndex cell = model->index(row, column);
+            // Within the grid lines, which take each cell's last pixel.
+            const QRect rect = view->visualRect(cell).adjusted(0, 0, -1, -1);
+            std::map<QRgb, int> counts;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    ++counts[image.pixel(x, y)];
+            QRgb background = counts.begin()->first;
+            for (const auto& [colour, count] : counts)
+                if (count > counts[background])
+                    background = colour;
+            double figure = 1;
+            for (const auto& [colour, count] : counts)
+                figure = std::max(figure, contrast(QColor(colour), QColor(background)));
+            const QString where = QStringLiteral("row %1 column %2").arg(row).arg(column);
+            QVERIFY2(figure >= 3,
+                qPrintable(where + QStringLiteral(": the figure shows at %1:1").arg(figure)));
+
+            QPalette palette = view->palette();
+            palette.setCurrentColorGroup(
+                view->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+            const QColor painted = cellColours(palette, cell, true).background;
+            QVERIFY2(qAbs(painted.red() - qRed(background)) <= 1
+                    && qAbs(painted.green() - qGreen(background)) <= 1
+                    && qAbs(painted.blue() - qBlue(background)) <= 1,
+                qPrintable(where + ": painted " + QColor(background).name() + ", expected "
+                    + painted.name()));
+            rowColours.insert(background);
+        }
+    }
+    QCOMPARE(rowColours.size(), std::size_t(2));
+}
+
+void ContrastTest::readableBehindShiftsTheLeast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("mid-grey text on its own grey")
+        << QColor(128, 128, 128) << QColor(128, 128, 128);
+    QTest::newRow("mid-grey text on light grey") << QColor(118, 118, 118) << QColor(200, 200, 200);
+    QTest::newRow("white text on light grey") << QColor(Qt::white) << QColor(200, 200, 200);
+    QTest::newRow("white text on a pale blue") << QColor(Qt::white) << QColor(120, 170, 255);
+    QTest::newRow("black text on dark grey") << QColor(Qt::black) << QColor(60, 60, 60);
+    QTest::newRow("black text on a dark blue") << QColor(Qt::black) << QColor(38, 79, 120);
+    QTest::newRow("grey text on blue-tinted cyan") << QColor(105, 105, 105) << QColor(96, 190, 226);
+}
+
+// The shifted background reads at 4.5:1, and only just: the least shift
+// keeps as much of the colour as legibility allows.
+void ContrastTest::readableBehindShiftsTheLeast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    const QColor shifted = readableBehind(text, background);
+    const double ratio = contrastRatio(text, shifted);
+    QVERIFY2(ratio >= 4.5 && ratio < 4.55,
+        qPrintable(QStringLiteral("%1 on %2: %3:1")
+                       .arg(text.name(), shifted.name())
+                       .arg(ratio, 0, 'f', 3)));
+    QCOMPARE(readableBehind(text, shifted), shifted);
 }
 
 QTEST_MAIN(ContrastTest)

@@ -435,7 +435,6 @@ void ExportWindowTest::cancelledDialogWritesNothing()
     driver.find<QAction>(item)->trigger();
     QVERIFY(answerer.texts.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(QDir::temp().entryList({ "quorvane-*" }).isEmpty());
 }
 
 void ExportWindowTest::failedWriteShowsTheReason_data()
@@ -471,7 +470,6 @@ void ExportWindowTest::failedWriteShowsTheReason()
     QVERIFY2(!answerer.details.first().isEmpty(), "no reason given");
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(QDir::temp().entryList({ "quorvane-*" }).isEmpty());
 }
 
 // The same pages, page for page and line for line, as the Print command

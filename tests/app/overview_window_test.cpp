@@ -245,20 +245,15 @@ void OverviewWindowTest::saveImage_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("answer"); // the name typed, empty to cancel
-    QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written"); // empty when nothing is written
 
     QTest::newRow("balance as PNG") << 0 << "chart.png"
-                                    << "PNG Image (*.png)"
                                     << "chart.png";
     QTest::newRow("interest as SVG") << 1 << "chart.svg"
-                                     << "SVG Image (*.svg)"
                                      << "chart.svg";
-    QTest::newRow("no suffix: the chosen filter's") << 0 << "chart"
-                                                    << "SVG Image (*.svg)"
-                                                    << "chart.svg";
+    QTest::newRow("no suffix: PNG") << 0 << "chart"
+                                    << "chart.png";
     QTest::newRow("cancelled: nothing written") << 0 << ""
-                                                << ""
                                                 << "";
 }
 
@@ -266,7 +261,6 @@ void OverviewWindowTest::saveImage()
 {
     QFETCH(int, tab);
     QFETCH(QString, answer);
-    QFETCH(QString, filter);
     QFETCH(QString, written);
 
     QTemporaryDir folder;
@@ -276,9 +270,8 @@ void OverviewWindowTest::saveImage()
     overview::OverviewWindow* overview = openOverview(driver);
     driver.find<QTabWidget>("tabOverview")->setCurrentIndex(tab);
     QString suggested;
-    overview->setFileAsker([&](QWidget*, const QString& name, QString* chosen) {
-        suggested = name;
-        *chosen = filter;
+    overview->setSaveDialog([&](QWidget*, const FileRequest& request) {
+        suggested = request.suggestedName;
         return answer.isEmpty() ? QString() : folder.filePath(answer);
     });
     DialogAnswerer notices;
@@ -331,14 +324,14 @@ void OverviewWindowTest::saveImageFailsWhole()
     DialogAnswerer notices;
 
     // A folder that does not exist: a notice, and no file.
-    overview->setFileAsker(
-        [&](QWidget*, const QString&, QString*) { return folder.filePath("missing/chart.png"); });
+    overview->setSaveDialog(
+        [&](QWidget*, const FileRequest&) { return folder.filePath("missing/chart.png"); });
     driver.find<QPushButton>("btnSaveImage")->click();
     QCOMPARE(notices.texts, QStringList { "The image could not be saved." });
     QVERIFY(!QFile::exists(folder.filePath("missing/chart.png")));
 
     // A file that is replaced is whole: the image, not half of one.
-    overview->setFileAsker([&](QWidget*, const QString&, QString*) { return existing; });
+    overview->setSaveDialog([&](QWidget*, const FileRequest&) { return existing; });
     driver.find<QPushButton>("btnSaveImage")->click();
     QVERIFY(!QImage(existing).isNull());
 }

@@ -325,8 +325,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
             action = "overview";
             driver.find<QAction>("mnuOverview")->trigger();
             auto* overview = driver.find<overview::OverviewWindow>("frmOverview");
-            overview->setFileAsker([&](QWidget*, const QString& name, QString*) {
-                return random.bounded(2) ? pdfFolder.filePath(name) : QString();
+            overview->setSaveDialog([&](QWidget*, const FileRequest& request) {
+                return random.bounded(2) ? pdfFolder.filePath(request.suggestedName) : QString();
             });
             driver.find<QTabWidget>("tabOverview")->setCurrentIndex(random.bounded(3));
             if (random.bounded(3) == 0)

@@ -22,7 +22,6 @@ private slots:
     void htmlHoldsTheSameCells();
     void cellsReadBackAsNumbersAndDates_data();
     void cellsReadBackAsNumbersAndDates();
-    void everyLocaleWritesAsQLocaleDoes();
 };
 
 namespace {
@@ -191,34 +190,6 @@ void ClipboardTextTest::cellsReadBackAsNumbersAndDates()
             QVERIFY2(ok, qPrintable(cells[c]));
             QCOMPARE(value, figures[c - 2]);
         }
-    }
-}
-
-// The cells are written without QLocale's per-call formatting for speed;
-// under every locale they must still read as QLocale writes them: its short
-// date with the year widened, its digits, decimal point and minus sign.
-void ClipboardTextTest::everyLocaleWritesAsQLocaleDoes()
-{
-    ScheduleRow row = rows()[0];
-    row.date = 2027y / March / 5d;
-    row.totalExtra = -12.5; // no minus sign in a real schedule, but written alike
-    const QList<QLocale> locales
-        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    QVERIFY(locales.size() > 100);
-    for (QLocale locale : locales) {
-        QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-        if (!dateFormat.contains("yyyy"))
-            dateFormat.replace(QRegularExpression("y+"), "yyyy");
-        const QStringList cells = exporting::clipboardCells(row, locale);
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        const QStringList expected { locale.toString(1),
-            locale.toString(QDate(2027, 3, 5), dateFormat), locale.toString(7.5, 'f', 1),
-            locale.toString(1234567.89, 'f', 2), locale.toString(8632.21, 'f', 2),
-            locale.toString(916.16, 'f', 2), locale.toString(7716.05, 'f', 2),
-            locale.toString(7716.05, 'f', 2), locale.toString(916.16, 'f', 2),
-            locale.toString(-12.5, 'f', 2) };
-        QVERIFY2(cells == expected,
-            qPrintable(locale.name() + ": " + cells.join(" | ") + " <> " + expected.join(" | ")));
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "csv_reader.h"
 
+#include "edge/whole_file.h"
 #include "export/csv_text.h"
-#include "export/whole_file.h"
 #include "schedule/schedule_command.h"
 
 #include <QDate>
@@ -122,7 +122,7 @@ void CsvFileTest::scheduleReadsBack()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("Amortization Schedule.csv");
-    QCOMPARE(exporting::writeWholeFile(path, exporting::csvText(rows)), std::nullopt);
+    QCOMPARE(edge::writeWholeFile(path, exporting::csvText(rows)), std::nullopt);
     const auto bytes = contents(path);
     QVERIFY(bytes);
     const auto records = export_test::readCsv(QString::fromUtf8(*bytes));
@@ -179,8 +179,8 @@ void CsvFileTest::replacesAnExistingFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.csv");
-    QVERIFY(!exporting::writeWholeFile(path, QByteArray(100000, 'x')));
-    QVERIFY(!exporting::writeWholeFile(path, "short\r\n"));
+    QVERIFY(!edge::writeWholeFile(path, QByteArray(100000, 'x')));
+    QVERIFY(!edge::writeWholeFile(path, "short\r\n"));
     QCOMPARE(contents(path), QByteArray("short\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "schedule.csv" });
 }
@@ -205,7 +205,7 @@ void CsvFileTest::failedWriteLeavesNoFile()
     }
     const QString target = QDir(dir.path()).filePath(folder) + "/schedule.csv";
 
-    const std::optional<QString> reason = exporting::writeWholeFile(target, "1,2\r\n");
+    const std::optional<QString> reason = edge::writeWholeFile(target, "1,2\r\n");
     if (folder == "read-only")
         QFile::setPermissions(
             dir.filePath(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -224,7 +224,7 @@ void CsvFileTest::failedWriteKeepsTheExistingFile()
     const auto before = contents(target);
     if (!before)
         QSKIP("no /proc here");
-    QVERIFY(exporting::writeWholeFile(target, "1,2\r\n"));
+    QVERIFY(edge::writeWholeFile(target, "1,2\r\n"));
     QCOMPARE(contents(target), before);
 }
 

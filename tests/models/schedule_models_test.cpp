@@ -1,7 +1,8 @@
 // The grid models under US English settings: cell texts, colours, alignments
 // and the one-reset fill.
 
-#include "models/locale_format.h"
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 #include "models/schedule_model.h"
 #include "models/summary_model.h"
 
@@ -64,35 +65,35 @@ void ScheduleModelsTest::formats_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("currency") << schedule::currencyText(1234567.891) << "$1,234,567.89";
-    QTest::newRow("currency, negative") << schedule::currencyText(-5) << "($5.00)";
-    QTest::newRow("percent") << schedule::percentText(0.075) << "7.50%";
-    QTest::newRow("percent, negative in parentheses") << schedule::percentText(-0.075) << "(7.50%)";
-    QTest::newRow("percent, no grouping") << schedule::percentText(12.345) << "1234.50%";
-    QTest::newRow("percent, leading zero") << schedule::percentText(0.0025) << "0.25%";
-    QTest::newRow("percent, three decimals") << schedule::percentText(6.875 / 100) << "6.875%";
-    QTest::newRow("percent, solved rate") << schedule::percentText(7.499 / 100) << "7.499%";
-    QTest::newRow("percent, one decimal gets two") << schedule::percentText(0.065) << "6.50%";
-    QTest::newRow("percent, whole") << schedule::percentText(0.07) << "7.00%";
-    QTest::newRow("short date") << schedule::shortDateText(2024y / February / 29d) << "2/29/2024";
-    QTest::newRow("general number") << schedule::localNumberText(7.499) << "7.499";
+    QTest::newRow("currency") << edge::currencyText(1234567.891) << "$1,234,567.89";
+    QTest::newRow("currency, negative") << edge::currencyText(-5) << "($5.00)";
+    QTest::newRow("percent") << edge::percentText(0.075) << "7.50%";
+    QTest::newRow("percent, negative in parentheses") << edge::percentText(-0.075) << "(7.50%)";
+    QTest::newRow("percent, no grouping") << edge::percentText(12.345) << "1234.50%";
+    QTest::newRow("percent, leading zero") << edge::percentText(0.0025) << "0.25%";
+    QTest::newRow("percent, three decimals") << edge::percentText(6.875 / 100) << "6.875%";
+    QTest::newRow("percent, solved rate") << edge::percentText(7.499 / 100) << "7.499%";
+    QTest::newRow("percent, one decimal gets two") << edge::percentText(0.065) << "6.50%";
+    QTest::newRow("percent, whole") << edge::percentText(0.07) << "7.00%";
+    QTest::newRow("short date") << edge::shortDateText(2024y / February / 29d) << "2/29/2024";
+    QTest::newRow("general number") << edge::localNumberText(7.499) << "7.499";
 
     // Under German settings every format follows the locale: a decimal
     // comma, the euro after the figure, day-first dates.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTest::newRow("de_DE currency")
-        << schedule::currencyText(1234567.891) << QString::fromUtf8("1.234.567,89\u00a0€");
+        << edge::currencyText(1234567.891) << QString::fromUtf8("1.234.567,89\u00a0€");
     QTest::newRow("de_DE currency, negative")
-        << schedule::currencyText(-5) << QString::fromUtf8("-5,00\u00a0€");
-    QTest::newRow("de_DE percent") << schedule::percentText(0.075) << "7,50%";
+        << edge::currencyText(-5) << QString::fromUtf8("-5,00\u00a0€");
+    QTest::newRow("de_DE percent") << edge::percentText(0.075) << "7,50%";
     QTest::newRow("de_DE percent, negative in parentheses")
-        << schedule::percentText(-0.075) << "(7,50%)";
+        << edge::percentText(-0.075) << "(7,50%)";
     QTest::newRow("de_DE percent, three decimals")
-        << schedule::percentText(6.875 / 100) << "6,875%";
-    QTest::newRow("de_DE percent, no grouping") << schedule::percentText(12.345) << "1234,50%";
+        << edge::percentText(6.875 / 100) << "6,875%";
+    QTest::newRow("de_DE percent, no grouping") << edge::percentText(12.345) << "1234,50%";
     QTest::newRow("de_DE short date")
-        << schedule::shortDateText(2024y / February / 29d) << "29.02.2024";
-    QTest::newRow("de_DE general number") << schedule::localNumberText(7.499) << "7,499";
+        << edge::shortDateText(2024y / February / 29d) << "29.02.2024";
+    QTest::newRow("de_DE general number") << edge::localNumberText(7.499) << "7,499";
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -106,7 +107,7 @@ void ScheduleModelsTest::formats()
 void ScheduleModelsTest::rateFollowsLocaleDecimalPoint()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = schedule::localNumberText(7.5);
+    const QString text = edge::localNumberText(7.5);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(text, QStringLiteral("7,5"));
 }
@@ -128,10 +129,10 @@ void ScheduleModelsTest::shortDatesHaveFourDigitYears()
     QFETCH(QString, expected);
 
     QLocale::setDefault(locale);
-    const QString first = schedule::shortDateText(2027y / January / 31d);
+    const QString first = edge::shortDateText(2027y / January / 31d);
     // Row 1 and row 1200 of a 100-year schedule must not read alike.
-    const QString last = schedule::shortDateText(2126y / December / 31d);
-    const QString format = schedule::shortDateFormat();
+    const QString last = edge::shortDateText(2126y / December / 31d);
+    const QString format = edge::shortDateFormat();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(first, expected);
     QVERIFY2(last.contains("2126"), qPrintable(last));

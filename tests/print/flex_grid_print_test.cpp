@@ -1,11 +1,13 @@
 #include "print/flex_grid_print.h"
 #include "print/grid_painter.h"
+#include "print/schedule_pages.h"
 
 #include "pdf_reading.h"
 #include "schedule_grids_fixture.h"
 #include "screen/twips.h"
 
-#include "models/locale_format.h"
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 
 #include <QHeaderView>
 #include <QPageSize>
@@ -108,6 +110,7 @@ private slots:
     void widenedColumnsStillFitThePage();
     void marginsChosenAreKeptFree();
     void pagesAreVectorDrawing();
+    void payoffLineBreaksBetweenItsFacts();
     void scrollsBackToTheFirstRow();
     void failureStopsPrinting_data();
     void failureStopsPrinting();
@@ -133,6 +136,32 @@ void FlexGridPrintTest::gridRowsAreTwipsOfTheScreen()
     // figure needs it.
     QCOMPARE(painter.width(), pixelsToTwips(grids.schedule.horizontalHeader()->length()));
     QVERIFY(painter.width() >= 10650);
+}
+
+// The payoff line is wider than the page; it breaks at the dots between its
+// facts, never inside one, and each line fits the tables' width.
+void FlexGridPrintTest::payoffLineBreaksBetweenItsFacts()
+{
+    const QStringList facts { "Paid off 5/31/2047 with payment 245 of 360", "final payment $399.24",
+        "total interest $95,406.48", "total paid $195,406.48",
+        "without the extra: 12/31/2056, total interest $151,721.99" };
+    ScheduleGrids grids(3);
+    const print::SchedulePages pages(grids.schedule, grids.summary, 1, QSizeF(11906, 16838),
+        QMarginsF(), QDate(2027, 1, 31), facts.join(QStringLiteral(" \u00b7 ")));
+    const QStringList lines = pages.payoffLines();
+    QVERIFY(lines.size() > 1);
+    QStringList printed;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (i + 1 < lines.size()) {
+            QVERIFY2(line.endsWith(QStringLiteral(" \u00b7")), qPrintable(line));
+            line.chop(2);
+        }
+        for (const QString& fact : line.split(QStringLiteral(" \u00b7 ")))
+            QVERIFY2(facts.contains(fact), qPrintable("a fact broken apart: " + line));
+        printed << line;
+    }
+    QCOMPARE(printed.join(QStringLiteral(" \u00b7 ")), facts.join(QStringLiteral(" \u00b7 ")));
 }
 
 void FlexGridPrintTest::pagesHoldTheRowsThatFit_data()
@@ -167,7 +196,7 @@ void FlexGridPrintTest::pagesHoldTheRowsThatFit()
     for (int page = 0; page < pages->size(); ++page) {
         QCOMPARE(pages->at(page).count(footer(page + 1, pages->size())), 1);
         QVERIFY(pages->at(page).contains(
-            QLocale().toString(QDate::currentDate(), schedule::shortDateFormat())));
+            QLocale().toString(QDate::currentDate(), edge::shortDateFormat())));
         QCOMPARE(print_test::periodsOnPage(pages->at(page)).size(), rowsPerPage[page]);
     }
 }

@@ -32,18 +32,15 @@ ScheduleResult scheduleOf(std::string n, std::string rate, std::string principal
     return result;
 }
 
-// The rows after the payoff as a later engine may report them: nothing paid,
-// the loan's final running totals kept.
-void keepFinalTotalsAfterPayoff(std::vector<ScheduleRow>& rows)
+// The rows after the payoff as an engine may also report them: every figure
+// zero, the final running totals too (the engine keeps those).
+void zeroRowsAfterPayoff(std::vector<ScheduleRow>& rows)
 {
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (!rows[i].isZero())
-            continue;
-        ScheduleRow& row = rows[i];
-        row.interestRate = rows[i - 1].interestRate;
-        row.totalInterest = rows[i - 1].totalInterest;
-        row.totalPrincipal = rows[i - 1].totalPrincipal;
-        row.totalExtra = rows[i - 1].totalExtra;
+    for (ScheduleRow& row : rows) {
+        if (row.afterPayoff) {
+            const std::chrono::year_month_day date = row.date;
+            row = ScheduleRow { .period = row.period, .date = date, .afterPayoff = true };
+        }
     }
 }
 
@@ -67,7 +64,7 @@ void LoanOverviewTest::payoffFacts_data()
 {
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("extra");
-    QTest::addColumn<bool>("keepTotals");
+    QTest::addColumn<bool>("zeroAfterPayoff");
     QTest::addColumn<int>("period");
     QTest::addColumn<year_month_day>("date");
     QTest::addColumn<qint64>("finalPayment");
@@ -80,12 +77,12 @@ void LoanOverviewTest::payoffFacts_data()
     // 360 payments at 7.5 % on 100000 from 31 January 2027.
     QTest::newRow("extra 100: paid off at 245, trailing rows zero")
         << "360"
-        << "100" << false << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
+        << "100" << true << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
         << qint64(9540648) << qint64(19540648) << true << year_month_day(2056y / December / 31d)
         << qint64(15172199);
     QTest::newRow("extra 100: trailing rows keep the final totals")
         << "360"
-        << "100" << true << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
+        << "100" << false << 245 << year_month_day(2047y / May / 31d) << qint64(39924)
         << qint64(9540648) << qint64(19540648) << true << year_month_day(2056y / December / 31d)
         << qint64(15172199);
     QTest::newRow("no extra: the last row, nothing without")
@@ -103,12 +100,15 @@ void LoanOverviewTest::payoffFacts()
 {
     QFETCH(QString, n);
     QFETCH(QString, extra);
-    QFETCH(bool, keepTotals);
+    QFETCH(bool, zeroAfterPayoff);
 
     ScheduleResult schedule
         = scheduleOf(n.toStdString(), "7.5", "100000", extra.toStdString(), 2027y / January / 31d);
-    if (keepTotals)
-        keepFinalTotalsAfterPayoff(schedule.rows);
+    if (zeroAfterPayoff) {
+        QVERIFY(schedule.rows.back().afterPayoff && schedule.rows.back().totalInterest > 0);
+        zeroRowsAfterPayoff(schedule.rows);
+        QVERIFY(schedule.rows.back().isZero());
+    }
     const auto overview = schedule::overviewOf(schedule);
     QVERIFY(overview);
     const schedule::PayoffFacts& facts = overview->facts;
@@ -135,12 +135,13 @@ void LoanOverviewTest::payoffFacts()
 void LoanOverviewTest::lastPaidRowWhateverFollows()
 {
     ScheduleResult schedule = scheduleOf("24", "6", "1000", "200", 2025y / March / 1d);
-    const auto zeroAfter = schedule::lastPaidRow(schedule.rows);
-    keepFinalTotalsAfterPayoff(schedule.rows);
-    QCOMPARE(schedule::lastPaidRow(schedule.rows), zeroAfter);
-    QVERIFY(zeroAfter && *zeroAfter < 23);
-    QVERIFY(schedule.rows[*zeroAfter].principal == 0);
-    QVERIFY(schedule.rows[*zeroAfter - 1].principal != 0);
+    const auto lastPaid = schedule::lastPaidRow(schedule.rows);
+    zeroRowsAfterPayoff(schedule.rows);
+    QCOMPARE(schedule::lastPaidRow(schedule.rows), lastPaid);
+    QVERIFY(lastPaid && *lastPaid < 23);
+    QVERIFY(schedule.rows[*lastPaid].principal == 0); // the balance left
+    QVERIFY(schedule.rows[*lastPaid - 1].principal != 0);
+    QVERIFY(schedule.rows[*lastPaid + 1].afterPayoff);
 }
 
 void LoanOverviewTest::yearlyTotalsAddUp_data()

@@ -9,10 +9,10 @@
 
 #include <optional>
 
-namespace exporting {
+namespace edge {
 
 // nullopt when the file was written; otherwise the system's reason, such as
 // "Permission denied".
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
-} // namespace exporting
+} // namespace edge

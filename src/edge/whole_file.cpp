@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-namespace exporting {
+namespace edge {
 
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
@@ -22,4 +22,4 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
     return std::nullopt;
 }
 
-} // namespace exporting
+} // namespace edge
