@@ -112,8 +112,7 @@ void AmortizationWindow::mnuExport_Click()
     // the suffix says which of the two was chosen.
     const QString path = saveDialog_(this,
         { tr("Export Schedule"), tr("Amortization Schedule") + QStringLiteral(".xlsx"),
-            tr("Excel workbook (*.xlsx)") + QStringLiteral(";;") + tr("CSV files (*.csv)"),
-            {} });
+            tr("Excel workbook (*.xlsx)") + QStringLiteral(";;") + tr("CSV files (*.csv)"), {} });
     if (path.isEmpty())
         return;
     if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {

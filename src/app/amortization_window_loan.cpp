@@ -9,7 +9,9 @@
 #include "prepayments_dialog.h"
 #include "rate_changes_dialog.h"
 
+#include "edge/dates.h"
 #include "loan/rules.h"
+#include "schedule/schedule_command.h"
 #include "screen/twips.h"
 
 #include <QAction>
@@ -144,11 +146,11 @@ void AmortizationWindow::btnPrepayments_Click()
 
 PaymentDate AmortizationWindow::paymentDateRule() const
 {
-    // Monthly dates are the schedule's: the start day each month, or the
-    // month's last day when it is shorter. The other rhythms' dates are the
-    // engine's to give; until it does, their payments show without a date.
-    const QDate start = dtpStartDate->date();
-    if (settings_.frequency != loan::Frequency::Monthly)
-        return [](int) { return QDate(); };
-    return [start](int payment) { return start.addMonths(payment - 1); };
+    // The schedule's own date rule for the loan's rhythm, so that a payment
+    // number shows the date its row will carry.
+    const std::chrono::year_month_day start = edge::toYmd(dtpStartDate->date());
+    const loan::Frequency frequency = settings_.frequency;
+    return [start, frequency](int payment) {
+        return edge::toQDate(schedule::rowDate(start, frequency, payment - 1));
+    };
 }

@@ -30,9 +30,9 @@ QString synopsis()
 {
     return QCoreApplication::translate("CommandLine",
         "Usage: %1 [OPTION...] [LOAN.qloan]\n"
-                          "       %1 --export-csv OUT [OPTION...] [LOAN.qloan]\n"
-                          "       %1 --export-pdf OUT [OPTION...] [LOAN.qloan]\n"
-                          "       %1 --summary [OPTION...] [LOAN.qloan]\n")
+        "       %1 --export-csv OUT [OPTION...] [LOAN.qloan]\n"
+        "       %1 --export-pdf OUT [OPTION...] [LOAN.qloan]\n"
+        "       %1 --summary [OPTION...] [LOAN.qloan]\n")
         .arg(programName());
 }
 

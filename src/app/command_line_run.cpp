@@ -6,10 +6,10 @@
 
 #include "document/loan_file_notice.h"
 #include "document/loan_file_reader.h"
-#include "export/csv_text.h"
-#include "export/pdf_file.h"
 #include "edge/dates.h"
 #include "edge/whole_file.h"
+#include "export/csv_text.h"
+#include "export/pdf_file.h"
 #include "overview/payoff_text.h"
 #include "schedule/amortization_engine.h"
 #include "schedule/loan_overview.h"

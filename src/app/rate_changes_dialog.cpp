@@ -75,7 +75,8 @@ loan::SettingsIssue RateChangesDialog::read(loan::LoanSettings& into) const
             return { SettingsProblem::NotANumber, int(i) + 1, SettingsColumn::FromPayment };
         steps.push_back({ *from, rows[i].value(AnnualRate).toStdString() });
     }
-    const auto interestOnly = loan::readPaymentNumber(commandText(txtInterestOnly->text(), FigureKind::Count));
+    const auto interestOnly
+        = loan::readPaymentNumber(commandText(txtInterestOnly->text(), FigureKind::Count));
     if (!interestOnly)
         return { SettingsProblem::NotANumber, 0, SettingsColumn::InterestOnly };
     const loan::SettingsIssue issue

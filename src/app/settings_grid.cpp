@@ -2,8 +2,8 @@
 
 #include "field_text.h"
 
-#include "loan/settings_check.h"
 #include "edge/dates.h"
+#include "loan/settings_check.h"
 
 #include <QApplication>
 #include <QComboBox>

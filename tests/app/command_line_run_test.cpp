@@ -193,8 +193,8 @@ void CommandLineRunTest::failuresSayWhyInOneLine_data()
     QTest::newRow("a figure the field refuses") << "abc" << QByteArray() << "-"
                                                 << "Principal is not a valid number.\n";
     QTest::newRow("too few terms") << "" << QByteArray() << "-"
-                                   << "Schedule cannot be calculated without Number Of Payments, "
-                                      "Interest Rate, and Principal.\n";
+                                   << "Schedule cannot be calculated without Number Of Payments "
+                                      "and Principal.\n";
     QTest::newRow("a file that is not JSON")
         << "100000" << QByteArray("{") << "-"
         << "Offer.qloan is not a loan file this program can read. It is not JSON: ";
@@ -250,8 +250,7 @@ void CommandLineRunTest::programExitsWithItsStatus_data()
                              << "";
     QTest::newRow("cannot be scheduled")
         << QStringList { "--summary", "--principal", "100000" } << 1 << ""
-        << "Schedule cannot be calculated without Number Of Payments, Interest Rate, and "
-           "Principal.\n";
+        << "Schedule cannot be calculated without Number Of Payments and Principal.\n";
     QTest::newRow("no such file") << QStringList { "--summary", "Gone.qloan" } << 1 << ""
                                   << "Gone.qloan could not be opened. ";
     QTest::newRow("usage error") << QStringList { "--summary", "--rate", "7" } << 2 << ""

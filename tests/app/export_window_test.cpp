@@ -338,7 +338,8 @@ void ExportWindowTest::exportOffersTheWorkbookFirst()
     QCOMPARE(
         asked.filter.split(";;"), QStringList({ "Excel workbook (*.xlsx)", "CSV files (*.csv)" }));
     QCOMPARE(asked.suggestedName, QString("Amortization Schedule.xlsx"));
-    QCOMPARE(asked.suffix, QString("xlsx"));
+    // No fixed suffix: a name typed without one takes the chosen filter's.
+    QVERIFY(asked.suffix.isEmpty());
 }
 
 void ExportWindowTest::exportWritesTheCsvFile()

@@ -298,7 +298,7 @@ void GermanTest::suggestedFileNamesAreGerman()
     driver.find<QAction>("mnuExport")->trigger();
     driver.find<QAction>("mnuSavePdf")->trigger();
     QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
-    QCOMPARE(suggested, QStringList({ "Tilgungsplan.csv", "Tilgungsplan.pdf" }));
+    QCOMPARE(suggested, QStringList({ "Tilgungsplan.xlsx", "Tilgungsplan.pdf" }));
 }
 
 // The help of the German settings is German, and it names the window's

@@ -355,12 +355,14 @@ void LoanSettingsWindowTest::invalidRowsKeepTheDialogOpen()
 void LoanSettingsWindowTest::cellsTakeTheFieldsKeyFilter()
 {
     WindowDriver driver;
-    // Biweekly dates are not the window's to give: the numbers show alone.
+    // A payment number the check will refuse shows without a date.
     driver.find<QComboBox>("cboFrequency")->setCurrentIndex(2);
     DialogRun run([&] { driver.button("btnRateChanges")->click(); },
         [](SettingsDialog& dialog) {
             fill(dialog, { { "2a-4,", "-6x.2 5" } });
-            QCOMPARE(shownRows(dialog), Rows({ { "24", "6.25" } }));
+            // A typed separator stays in sight, as in the main fields, for
+            // the check to refuse; a rate takes either as its decimal point.
+            QCOMPARE(shownRows(dialog), Rows({ { "24,", "6.25" } }));
         });
     QVERIFY(run.wasOpen);
 }

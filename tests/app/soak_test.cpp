@@ -182,7 +182,14 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 continue;
             // The figures typed at random seldom make a schedule; now and
             // then the user types sound ones first, so that there are pages.
-            if (expectedRows == 0 && random.bounded(2) == 0) {
+            // Sound terms under the loan's own settings may still be refused
+            // (a rate step beyond them, an accelerated odd term): only a
+            // plain monthly loan is sure to make its pages.
+            const bool plainLoan = driver.button("btnRateChanges")->text() == "Rate Changes…"
+                && driver.button("btnPrepayments")->text() == "Prepayments…";
+            if (expectedRows == 0 && plainLoan && random.bounded(2) == 0) {
+                driver.find<QComboBox>("cboFrequency")->setCurrentIndex(0);
+                driver.find<QComboBox>("cboCompounding")->setCurrentIndex(0);
                 const QString rate = QString("6%15").arg(QLocale().decimalPoint());
                 const QStringList sound { "120", rate, "5000", "", "" };
                 for (qsizetype f = 0; f < InputFields.size(); ++f)

@@ -88,8 +88,7 @@ void ScheduleModelsTest::formats_data()
     QTest::newRow("de_DE percent") << edge::percentText(0.075) << "7,50%";
     QTest::newRow("de_DE percent, negative in parentheses")
         << edge::percentText(-0.075) << "(7,50%)";
-    QTest::newRow("de_DE percent, three decimals")
-        << edge::percentText(6.875 / 100) << "6,875%";
+    QTest::newRow("de_DE percent, three decimals") << edge::percentText(6.875 / 100) << "6,875%";
     QTest::newRow("de_DE percent, no grouping") << edge::percentText(12.345) << "1234,50%";
     QTest::newRow("de_DE short date")
         << edge::shortDateText(2024y / February / 29d) << "29.02.2024";
