@@ -157,7 +157,7 @@ CommandOutput runCommandLine(const CommandLine& line)
     case CommandAction::ExportPdf:
         return pdfOutput(loan, start, line.output);
     case CommandAction::Summary:
-        return { 0, overview::payoffText(overview->facts).toUtf8() + '\n', {} };
+        return { 0, overview::payoffText(result, *overview).toUtf8() + '\n', {} };
     case CommandAction::Window:
         break;
     }

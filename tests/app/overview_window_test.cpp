@@ -41,7 +41,8 @@ namespace {
 
 const QString PayoffWithExtra = QStringLiteral(
     "Paid off 5/31/2047 with payment 245 of 360 · final payment $399.24 · total interest "
-    "$95,406.48 · total paid $195,406.48 · without the extra: 12/31/2056, total interest "
+    "$95,406.48 · total paid $195,406.48 · prepaid $24,400.00 · without the extra: 12/31/2056, "
+    "total interest "
     "$151,721.99");
 
 void scheduleLoan(WindowDriver& driver, const QString& n, const QString& extra)
@@ -220,7 +221,7 @@ void OverviewWindowTest::yearlyTotalsAndCopy()
     QCOMPARE(cell(total, 4), schedule->index(244, 9).data().toString());
 
     // Ctrl+C copies the selection as tab-separated text; with none, the whole grid.
-    driver.find<QTabWidget>("tabOverview")->setCurrentWidget(yearly);
+    driver.find<QTabWidget>("tabOverview")->setCurrentIndex(2);
     yearly->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(yearly->window()));
     yearly->setFocus();
