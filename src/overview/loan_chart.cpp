@@ -64,6 +64,7 @@ LoanChart::LoanChart(Figure figure)
     , withoutExtra_(new QLineSeries)
     , payoff_(new QScatterSeries)
     , payoffWithoutExtra_(new QScatterSeries)
+    , rateSteps_(new QScatterSeries)
     , years_(new QValueAxis)
     , money_(new QCategoryAxis)
 {
@@ -71,12 +72,14 @@ LoanChart::LoanChart(Figure figure)
     chart_->legend()->setAlignment(Qt::AlignBottom);
     // In this order in the legend.
     for (QXYSeries* series : std::initializer_list<QXYSeries*> {
-             withExtra_, withoutExtra_, payoff_, payoffWithoutExtra_ })
+             withExtra_, withoutExtra_, payoff_, payoffWithoutExtra_, rateSteps_ })
         chart_->addSeries(series);
     for (QScatterSeries* marker : { payoff_, payoffWithoutExtra_ }) {
         marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
         marker->setMarkerSize(9);
     }
+    rateSteps_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    rateSteps_->setMarkerSize(11);
 
     years_->setTitleText(QCoreApplication::translate("overview", "Year"));
     years_->setLabelFormat(QStringLiteral("%d"));
@@ -88,7 +91,7 @@ LoanChart::LoanChart(Figure figure)
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(money_, Qt::AlignLeft);
     for (QXYSeries* series : std::initializer_list<QXYSeries*> {
-             withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ }) {
+             withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_, rateSteps_ }) {
         series->attachAxis(years_);
         series->attachAxis(money_);
     }
@@ -103,7 +106,7 @@ std::int64_t LoanChart::valueOf(const schedule::LoanPoint& point) const
 void LoanChart::clear()
 {
     for (QXYSeries* series : std::initializer_list<QXYSeries*> {
-             withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_ }) {
+             withoutExtra_, withExtra_, payoffWithoutExtra_, payoff_, rateSteps_ }) {
         series->clear();
         series->setVisible(false);
     }
@@ -153,6 +156,16 @@ void LoanChart::showLoan(const schedule::LoanOverview& loan)
     marker(payoffWithoutExtra_,
         hasWithout ? loan.withoutExtra : std::vector<schedule::LoanPoint> {},
         QCoreApplication::translate("overview", "Without the extra, paid off %1"));
+
+    // Each step stands on the balance line where the new rate takes over.
+    rateSteps_->clear();
+    const bool hasSteps = isBalance && !loan.rateSteps.empty();
+    if (hasSteps)
+        for (const schedule::RateStepPoint& step : loan.rateSteps)
+            rateSteps_->append(
+                QPointF(yearsOf(step.date), static_cast<double>(step.balanceBefore) / 100.0));
+    rateSteps_->setName(QCoreApplication::translate("overview", "Rate changes"));
+    rateSteps_->setVisible(hasSteps);
 
     // The x axis spans whole years, ticked at round years.
     double first = 0, last = 1;
@@ -232,6 +245,8 @@ void LoanChart::applyPalette(const QPalette& palette)
     payoff_->setBorderColor(text);
     payoffWithoutExtra_->setColor(muted);
     payoffWithoutExtra_->setBorderColor(text);
+    rateSteps_->setColor(base);
+    rateSteps_->setBorderColor(text);
 }
 
 } // namespace overview

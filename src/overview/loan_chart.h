@@ -2,9 +2,9 @@
 
 // One chart of the loan's course over time: a solid line with the extra
 // principal, a dashed one without it, and a marked point where each pays
-// off. The x axis counts years of the payment dates, the y axis shows the
-// locale's currency. Colours come from the palette, so the chart reads in
-// light and dark themes alike.
+// off; the balance chart marks where the rate steps as well. The x axis counts years of the payment
+// dates, the y axis shows the locale's currency. Colours come from the palette, so the chart reads
+// in light and dark themes alike.
 //
 // The chart is built once; a new schedule replaces the points of its series
 // and the axes' ranges, which is far cheaper than building a new chart.
@@ -40,6 +40,7 @@ public:
     // For tests: the points shown, with and without the extra.
     const QLineSeries* withExtra() const { return withExtra_; }
     const QLineSeries* withoutExtra() const { return withoutExtra_; }
+    const QScatterSeries* rateSteps() const { return rateSteps_; }
 
 private:
     std::int64_t valueOf(const schedule::LoanPoint& point) const;
@@ -51,6 +52,7 @@ private:
     QLineSeries* withoutExtra_;
     QScatterSeries* payoff_;
     QScatterSeries* payoffWithoutExtra_;
+    QScatterSeries* rateSteps_;
     QValueAxis* years_;
     QCategoryAxis* money_;
 };

@@ -5,6 +5,8 @@
 #include "table_text.h"
 #include "yearly_model.h"
 
+#include "edge/dates.h"
+#include "edge/locale_text.h"
 #include "edge/notice_box.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace overview {
@@ -76,11 +79,37 @@ OverviewWindow::OverviewWindow(QWidget* parent)
     mfgYearly->addAction(copy);
     connect(copy, &QAction::triggered, this, &OverviewWindow::copyYearly);
 
+    lblRateSteps
+        = new QLabel(QCoreApplication::translate("overview", "Balance when the rate changes"));
+    lblRateSteps->setObjectName(QStringLiteral("lblRateSteps"));
+    mfgRateSteps = new QTableWidget(0, 4);
+    mfgRateSteps->setObjectName(QStringLiteral("mfgRateSteps"));
+    mfgRateSteps->setHorizontalHeaderLabels({ QCoreApplication::translate("overview", "Payment"),
+        QCoreApplication::translate("overview", "Date"),
+        QCoreApplication::translate("overview", "New Rate"),
+        QCoreApplication::translate("overview", "Balance Before") });
+    mfgRateSteps->setAccessibleName(lblRateSteps->text());
+    mfgRateSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgRateSteps->verticalHeader()->setVisible(false);
+    mfgRateSteps->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mfgRateSteps->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    mfgRateSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mfgRateSteps->setWordWrap(false);
+    lblRateSteps->setBuddy(mfgRateSteps);
+
+    auto* yearlyPage = new QWidget;
+    yearlyPage->setObjectName(QStringLiteral("pgYearly"));
+    auto* yearlyLayout = new QVBoxLayout(yearlyPage);
+    yearlyLayout->setContentsMargins(0, 0, 0, 0);
+    yearlyLayout->addWidget(mfgYearly, 3);
+    yearlyLayout->addWidget(lblRateSteps);
+    yearlyLayout->addWidget(mfgRateSteps, 1);
+
     tabOverview = new QTabWidget;
     tabOverview->setObjectName(QStringLiteral("tabOverview"));
     tabOverview->addTab(chtBalance, QCoreApplication::translate("overview", "Balance"));
     tabOverview->addTab(chtInterest, QCoreApplication::translate("overview", "Interest"));
-    tabOverview->addTab(mfgYearly, QCoreApplication::translate("overview", "Yearly Totals"));
+    tabOverview->addTab(yearlyPage, QCoreApplication::translate("overview", "Yearly Totals"));
     connect(tabOverview, &QTabWidget::currentChanged, this, &OverviewWindow::updateSaveButton);
 
     btnSaveImage = new QPushButton(QCoreApplication::translate("overview", "Save Image…"));
@@ -142,7 +171,29 @@ void OverviewWindow::rebuild()
         interest_->clear();
         yearlyModel_->setYears({}, {});
     }
+    showRateSteps();
     updateSaveButton();
+}
+
+void OverviewWindow::showRateSteps()
+{
+    const std::vector<schedule::RateStepPoint> none;
+    const std::vector<schedule::RateStepPoint>& steps = loan_ ? loan_->rateSteps : none;
+    mfgRateSteps->setRowCount(static_cast<int>(steps.size()));
+    const auto put = [this](int row, int column, const QString& text, Qt::Alignment align) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignVCenter | align);
+        mfgRateSteps->setItem(row, column, item);
+    };
+    for (int row = 0; row < static_cast<int>(steps.size()); ++row) {
+        const schedule::RateStepPoint& step = steps[static_cast<std::size_t>(row)];
+        put(row, 0, QString::number(step.fromPayment), Qt::AlignHCenter);
+        put(row, 1, edge::shortDateText(step.date), Qt::AlignHCenter);
+        put(row, 2, edge::percentText(step.ratePercent / 100), Qt::AlignRight);
+        put(row, 3, edge::moneyText(step.balanceBefore), Qt::AlignRight);
+    }
+    lblRateSteps->setVisible(!steps.empty());
+    mfgRateSteps->setVisible(!steps.empty());
 }
 
 QChartView* OverviewWindow::currentChart() const

@@ -3,7 +3,8 @@
 // frmOverview, the Loan Overview: a window beside the main window that shows
 // the latest schedule at a glance. Tab "Balance" charts the balance, tab
 // "Interest" the interest paid so far, both with and without the extra
-// principal; tab "Yearly Totals" sums each calendar year. The main window
+// principal; tab "Yearly Totals" sums each calendar year and, for a loan
+// whose rate steps, lists the balance left when each new rate begins. The main window
 // hands it each new schedule, and nothing after Clear.
 
 #include "edge/file_dialogs.h"
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTableWidget;
 
 namespace overview {
 
@@ -55,6 +57,7 @@ private:
     void rebuild();
     void updateSaveButton();
     void copyYearly();
+    void showRateSteps();
 
     std::optional<schedule::LoanOverview> loan_;
     bool stale_ = true;
@@ -71,6 +74,8 @@ private:
     QChartView* chtBalance = nullptr;
     QChartView* chtInterest = nullptr;
     QTableView* mfgYearly = nullptr;
+    QLabel* lblRateSteps = nullptr;
+    QTableWidget* mfgRateSteps = nullptr;
     QPushButton* btnSaveImage = nullptr;
 };
 

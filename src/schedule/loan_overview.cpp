@@ -64,6 +64,24 @@ std::vector<LoanPoint> loanWithoutExtra(const ScheduleResult& schedule)
     return points;
 }
 
+// The rate steps the schedule's loan takes before it is repaid; none for a
+// schedule built by hand without its loan.
+std::vector<RateStepPoint> rateStepsOf(const ScheduleResult& schedule, std::size_t lastPaid)
+{
+    std::vector<RateStepPoint> steps;
+    const std::vector<ScheduleRow>& rows = schedule.rows;
+    if (schedule.loan.numberOfPayments != static_cast<int>(rows.size()))
+        return steps;
+    for (const loan::RateStep& step : schedule.loan.rateSteps) {
+        const auto index = static_cast<std::size_t>(step.fromPayment - 1);
+        if (step.fromPayment < 2 || index > lastPaid)
+            continue;
+        steps.push_back({ step.fromPayment, rows[index].date, step.ratePercent,
+            centsOf(rows[index - 1].principal) });
+    }
+    return steps;
+}
+
 } // namespace
 
 std::int64_t centsOf(double amount)
@@ -128,6 +146,7 @@ std::optional<LoanOverview> overviewOf(const ScheduleResult& schedule)
         overview.withExtra.push_back(
             { rows[i].date, centsOf(rows[i].principal), centsOf(rows[i].totalInterest) });
     overview.years = yearlyTotals(rows);
+    overview.rateSteps = rateStepsOf(schedule, *last);
     overview.total = sumOfYears(overview.years);
 
     const ScheduleRow& payoffRow = rows[*last];

@@ -1,7 +1,7 @@
 #pragma once
 
 // The loan at a glance, worked out from a finished schedule: when it is paid
-// off and what it costs, the same loan without the extra principal, the
+// off and what it costs, the same loan without any extra payment, the
 // balance and interest paid over time, and the totals of each calendar year.
 //
 // All money is in whole cents, taken from the rows the Schedule command
@@ -39,7 +39,7 @@ struct PayoffFacts {
     std::int64_t finalPayment = 0; // the last paid row's payment with its extra principal
     std::int64_t totalInterest = 0;
     std::int64_t totalPaid = 0; // principal + total interest
-    // The same loan without the extra principal; set only when extra
+    // The same loan without any extra (field or plan); set only when extra
     // principal was paid.
     std::optional<Payoff> payoffWithoutExtra;
     std::int64_t totalInterestWithoutExtra = 0;
@@ -54,8 +54,18 @@ struct YearTotals {
     std::int64_t balance = 0; // after the year's last payment
 };
 
+// A step of the rate: from payment `fromPayment` on `date` the loan runs at
+// `ratePercent`, and `balanceBefore` is what was left before that payment.
+struct RateStepPoint {
+    int fromPayment = 0;
+    std::chrono::year_month_day date;
+    double ratePercent = 0;
+    std::int64_t balanceBefore = 0;
+};
+
 struct LoanOverview {
     PayoffFacts facts;
+    std::vector<RateStepPoint> rateSteps; // the steps up to the payoff
     std::vector<LoanPoint> withExtra; // paid rows only
     std::vector<LoanPoint> withoutExtra; // paid rows only; empty without extra
     std::vector<YearTotals> years; // calendar years with a payment
@@ -74,7 +84,7 @@ std::vector<YearTotals> yearlyTotals(const std::vector<ScheduleRow>& rows);
 YearTotals sumOfYears(const std::vector<YearTotals>& years);
 
 // The overview of a schedule the Schedule command built. The loan without
-// the extra principal comes from an engine of its own, so that the window's
+// any extra (the field's or the plan's) comes from an engine of its own, so that the window's
 // engine keeps the loan the user scheduled. nullopt for a schedule without
 // rows or with no paid row.
 std::optional<LoanOverview> overviewOf(const ScheduleResult& schedule);

@@ -53,6 +53,7 @@ private slots:
     void payoffFacts_data();
     void payoffFacts();
     void withoutExtrasKeepsTheLoansChanges();
+    void rateStepsUpToThePayoff();
     void lastPaidRowWhateverFollows();
     void yearlyTotalsAddUp_data();
     void yearlyTotalsAddUp();
@@ -244,6 +245,33 @@ void LoanOverviewTest::withoutExtrasKeepsTheLoansChanges()
         schedule::centsOf(plain.rows.back().totalInterest));
     QCOMPARE(
         overview->withoutExtra.at(200).balance, schedule::centsOf(plain.rows.at(200).principal));
+}
+
+// Each step the loan reaches, with the balance the rows before it left; a
+// step after the payoff is none.
+void LoanOverviewTest::rateStepsUpToThePayoff()
+{
+    loan::LoanSettings settings;
+    settings.rateChanges = { { 300, "5" }, { 61, "7.25" } };
+    const ScheduleResult full
+        = scheduleOf("360", "6.25", "100000", "", 2027y / March / 1d, settings);
+    const auto overview = schedule::overviewOf(full);
+    QVERIFY(overview);
+    QCOMPARE(overview->rateSteps.size(), std::size_t(2));
+    const schedule::RateStepPoint& first = overview->rateSteps.front();
+    QCOMPARE(first.fromPayment, 61);
+    QCOMPARE(first.ratePercent, 7.25);
+    QCOMPARE(first.date, full.rows.at(60).date);
+    QCOMPARE(first.balanceBefore, schedule::centsOf(full.rows.at(59).principal));
+    QCOMPARE(
+        overview->rateSteps.back().balanceBefore, schedule::centsOf(full.rows.at(298).principal));
+
+    settings.prepayments = { { loan::PrepaymentKind::Once, "60000", 100, 0 } };
+    const ScheduleResult early
+        = scheduleOf("360", "6.25", "100000", "", 2027y / March / 1d, settings);
+    const auto shortened = schedule::overviewOf(early);
+    QVERIFY(shortened && shortened->facts.payoff.period < 300);
+    QCOMPARE(shortened->rateSteps.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(LoanOverviewTest)
