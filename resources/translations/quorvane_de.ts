@@ -936,6 +936,94 @@ fehlt oder kann nicht gelesen werden.</translation>
         <source>The image could not be drawn.</source>
         <translation>Das Bild konnte nicht gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Balance when the rate changes</source>
+        <translation>Restschuld bei Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>New Rate</source>
+        <translation>Neuer Zins</translation>
+    </message>
+    <message>
+        <source>Balance Before</source>
+        <translation>Restschuld davor</translation>
+    </message>
+    <message>
+        <source>Payments: %1</source>
+        <translation>Zahlweise: %1</translation>
+    </message>
+    <message>
+        <source>Compounding: %1</source>
+        <translation>Verzinsung: %1</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>Rate %1</translation>
+    </message>
+    <message>
+        <source>from payment %1 (%2)</source>
+        <translation>ab Rate %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, %1 %2 %3</source>
+        <translation>, %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>, %1 %2</source>
+        <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Halbmonatlich</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>14-täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>14-täglich beschleunigt</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Wöchentlich beschleunigt</translation>
+    </message>
+    <message>
+        <source>With each payment</source>
+        <translation>Mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>Semi-annually</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>prepaid %1</source>
+        <translation>sondergetilgt %1</translation>
+    </message>
 </context>
 <context>
     <name>print</name>
