@@ -26,6 +26,7 @@ private slots:
     void csvIsTheWindowsExport();
     void pdfIsTheWindowsSaveAsPdf();
     void summaryIsThePayoffLine();
+    void summaryNamesTheLoansSettings();
     void failuresSayWhyInOneLine_data();
     void failuresSayWhyInOneLine();
     void programExitsWithItsStatus_data();
@@ -181,6 +182,37 @@ void CommandLineRunTest::summaryIsThePayoffLine()
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromUtf8(run.out), window.find<QLabel>("lblPayoff")->text() + '\n');
     QVERIFY(run.out.startsWith("Paid off 11/30/2042 with payment 191 of 360"));
+}
+
+// The rhythm, the rate step and the plan of a loan file, as the window's
+// payoff line names them.
+void CommandLineRunTest::summaryNamesTheLoansSettings()
+{
+    document::LoanDocument canadian;
+    canadian.numberOfPayments = "390";
+    canadian.interestRate = "7.5";
+    canadian.principal = "200000";
+    canadian.startDate = QDate(2027, 1, 15);
+    canadian.settings.frequency = loan::Frequency::Biweekly;
+    canadian.settings.compounding = loan::Compounding::SemiAnnually;
+    canadian.settings.rateChanges = { { 131, "5.25" } };
+    canadian.settings.prepayments = { { loan::PrepaymentKind::Once, "10000", 100, 0 } };
+    CommandLine line;
+    line.action = CommandAction::Summary;
+    line.loanFile = folder_.filePath("Canadian.qloan");
+    QFile file(line.loanFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(document::loanFileBytes(canadian));
+    file.close();
+
+    const CommandOutput run = runCommandLine(line);
+    QCOMPARE(run.err, QString());
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY2(out.startsWith("Payments: Biweekly · Compounding: Semi-annually · Paid off "),
+        qPrintable(out));
+    QVERIFY2(
+        out.contains(" · payment $848.30, from payment 131 (1/9/2032) 5.25% $"), qPrintable(out));
+    QVERIFY2(out.contains(" · prepaid $10,000.00 · without the extra: "), qPrintable(out));
 }
 
 void CommandLineRunTest::failuresSayWhyInOneLine_data()
