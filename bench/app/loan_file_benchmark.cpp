@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,11 @@ class LoanFileBenchmark : public QObject {
     Q_OBJECT
 
 private slots:
+    // The recent list Open keeps goes to settings of the benchmark's own.
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    }
     void openLongLoan();
     void commandLineExport_data();
     void commandLineExport();

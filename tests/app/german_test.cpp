@@ -327,7 +327,7 @@ void GermanTest::helpIsGerman()
         "Tilgungsplan", "Leeren", "Drucken", "Beenden" };
     const QList<QUrl> topics
         = engine.files(engine.registeredDocumentations().value(0), QString(), "htm");
-    QCOMPARE(topics.size(), 19);
+    QCOMPARE(topics.size(), 20);
     QString all;
     for (const QUrl& topic : topics) {
         const QString text
