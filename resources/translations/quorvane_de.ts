@@ -274,6 +274,70 @@
         <source>Prepayments…</source>
         <translation>Sondertilgungen…</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Öffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zul&amp;etzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Loan files (*.qloan)</source>
+        <translation>Darlehensdateien (*.qloan)</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to %1?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2</source>
+        <translation>Darlehen %1 zu %2</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Darlehen speichern</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved.</source>
+        <translation>Das Darlehen konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it has been removed from the list of recent loans.</source>
+        <translation>%1 gibt es nicht mehr; die Datei wurde von der Liste der zuletzt geöffneten Darlehen genommen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

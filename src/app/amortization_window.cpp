@@ -146,6 +146,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     createMenus();
     setUpEditCommands();
     createLoanSettings();
+    createDocuments();
     createStatusBar();
     setTabOrder();
     createAccessibility();
@@ -283,6 +284,18 @@ void AmortizationWindow::createMenus()
     const Menu menus[] = {
         { "mnuFile", tr("&File"),
             {
+                { "mnuNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                    &AmortizationWindow::mnuNew_Click },
+                { "mnuOpen", tr("&Open…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                    &AmortizationWindow::mnuOpen_Click },
+                // Its submenu of recent loans comes from createDocuments.
+                { "mnuOpenRecent", tr("Open &Recent"), {}, &AmortizationWindow::mnuOpenRecent_Click,
+                    &mnuOpenRecent },
+                { "mnuSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                    &AmortizationWindow::mnuSave_Click },
+                { "mnuSaveAs", tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                    &AmortizationWindow::mnuSaveAs_Click },
+                { "mnuSpacer0", {}, {}, nullptr },
                 { "mnuNumberOfPayments", tr("&Number of Payments"), {},
                     &AmortizationWindow::btnNumberOfPayments_Click },
                 { "mnuInterestRate", tr("&Interest Rate"), {},
@@ -497,7 +510,12 @@ void AmortizationWindow::btnClear_Click()
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes)
         return;
+    clearLoan();
+}
 
+// Clear's work, also New's and the first step of opening a loan.
+void AmortizationWindow::clearLoan()
+{
     for (QLineEdit* field :
         { static_cast<QLineEdit*>(txtNumberOfPayments), static_cast<QLineEdit*>(txtInterestRate),
             static_cast<QLineEdit*>(txtPrincipal), static_cast<QLineEdit*>(txtPaymentAmount),
@@ -510,13 +528,19 @@ void AmortizationWindow::btnClear_Click()
 
 void AmortizationWindow::btnExit_Click()
 {
-    // Ends the program at once: no question, nothing saved, no other window
+    if (!mayDiscardLoan())
+        return;
+    // Ends the program at once: no question beyond the loan's, no other window
     // (the help viewer, say) gets a say.
     QCoreApplication::exit(0);
 }
 
 void AmortizationWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayDiscardLoan()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -50,12 +50,14 @@
 // The menus are built in createMenus from one table; the actions the window
 // needs again are kept from it.
 
+#include "document/loan_document.h"
 #include "edge/file_dialogs.h"
 #include "loan/loan_fields.h"
 #include "loan/loan_rhythm.h"
 #include "loan/loan_settings.h"
 #include "loan/loan_terms.h"
 #include "loan/notice.h"
+#include "recent_loans.h"
 #include "schedule/latest_schedule.h"
 
 #include <QDate>
@@ -67,6 +69,7 @@
 #include <optional>
 #include <vector>
 
+struct CommandLine;
 class NumericField;
 class QAction;
 class QComboBox;
@@ -101,6 +104,18 @@ public:
     // The save dialog of Export and Save as PDF; the desktop's unless a test
     // answers in its place.
     void setSaveDialog(SaveDialog dialog);
+    // The open dialog of Open, likewise.
+    void setOpenDialog(OpenDialog dialog);
+
+    // Loan files (amortization_window_document): the loan's terms and
+    // settings into the window, scheduled when they can be, as the one way
+    // a loan arrives from a file, the command line or the PDF export.
+    void openLoan(const document::LoanDocument& loan);
+    // Asks to save a modified loan first; false when the user cancelled or
+    // the file could not be read (its notice shown).
+    bool openLoanFile(const QString& path);
+    // The loan the command line names, with its overrides, after the splash.
+    void openCommandLineLoan(const CommandLine& line);
 
 public slots:
     void btnNumberOfPayments_Click();
@@ -114,6 +129,13 @@ public slots:
     void btnExit_Click();
 
     void mnuPrintPreview_Click();
+
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuOpenRecent_Click();
+    void mnuClearRecent_Click();
 
     void mnuCopy_Click();
     void mnuSelectAll_Click();
@@ -133,6 +155,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     using Command = loan::Outcome (*)(loan::LoanFields&, loan::LoanTerms&, loan::Rhythm);
@@ -151,7 +175,22 @@ private:
     void showLoanOverview();
     // The latest schedule's rows; none before the first and after Clear.
     const std::vector<schedule::ScheduleRow>& rows() const;
+    void clearLoan();
     void createLoanSettings();
+    void createDocuments();
+    document::LoanDocument currentDocument() const;
+    bool isModified() const;
+    QString loanName() const; // the file's name, or "Untitled"
+    void showDocumentState();
+    void showRecentLoans();
+    // False when the user cancelled, or saving failed or was cancelled.
+    bool mayDiscardLoan();
+    bool saveLoan();
+    bool saveLoanAs();
+    bool writeLoan(const QString& path);
+    bool readLoanFile(const QString& path);
+    void openRecentLoan(int index);
+    void remember(const QString& path);
     void showLoanSettings();
     void resetLoanSettings();
     // The date each payment falls on, as the dialogs show it.
@@ -200,6 +239,15 @@ private:
     QAction* mnuExport = nullptr;
     QAction* mnuPrint = nullptr;
     SaveDialog saveDialog_;
+    OpenDialog openDialog_;
+    QAction* mnuOpenRecent = nullptr;
+    QAction* mnuClearRecent = nullptr;
+    std::vector<QAction*> mnuRecent_;
+    // The loan's file (empty: never saved) and the loan as last opened or
+    // saved, which the window compares with what it shows.
+    QString loanPath_;
+    document::LoanDocument savedLoan_;
+    LoanFileSettings fileSettings_;
     QLabel* lblPayoff = nullptr;
 
     // The loan's rhythm and its changes along the way, as the user set them.

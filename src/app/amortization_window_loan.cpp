@@ -116,6 +116,7 @@ void AmortizationWindow::showLoanSettings()
     const auto entries = static_cast<int>(settings_.prepayments.size());
     btnPrepayments->setText(
         entries > 0 ? tr("Prepayments (%1)…").arg(entries) : tr("Prepayments…"));
+    showDocumentState();
 }
 
 void AmortizationWindow::resetLoanSettings()

@@ -53,18 +53,9 @@ std::optional<QString> writePdf(
     const document::LoanDocument& loan, QDate start, const QString& path)
 {
     AmortizationWindow window;
-    const std::pair<const char*, const std::string&> fields[] {
-        { "txtNumberOfPayments", loan.numberOfPayments },
-        { "txtInterestRate", loan.interestRate },
-        { "txtPrincipal", loan.principal },
-        { "txtPaymentAmount", loan.paymentAmount },
-        { "txtBalloon", loan.balloon },
-        { "txtExtra", loan.extraPrincipal },
-    };
-    for (const auto& [name, text] : fields)
-        window.findChild<QLineEdit*>(QLatin1String(name))->setText(fieldText(text));
-    window.findChild<QDateEdit*>(QStringLiteral("dtpStartDate"))->setDate(start);
-    window.findChild<QPushButton*>(QStringLiteral("btnSchedule"))->click();
+    document::LoanDocument dated = loan;
+    dated.startDate = start;
+    window.openLoan(dated);
     return exporting::writeSchedulePdf(&window,
         *window.findChild<QTableView*>(QStringLiteral("mfgSchedule")),
         *window.findChild<QTableView*>(QStringLiteral("mfgHeader")),

@@ -120,6 +120,7 @@ int main(int argc, char* argv[])
     installTranslations();
 
     auto* frmSplash = new SplashScreen;
+    frmSplash->setCommandLine(line);
     frmSplash->show();
 
     const int status = QApplication::exec();

@@ -107,6 +107,9 @@ void SplashScreen::Timer1_Timer()
     // The keyboard goes with the hand-over: the user types into the main
     // window straight away, and F1 works without a click first.
     frmAmortization->activateWindow();
+    // Its question or notice, if any, over the main window alone.
+    QTimer::singleShot(0, frmAmortization,
+        [frmAmortization, line = commandLine_] { frmAmortization->openCommandLineLoan(line); });
     Timer1->stop();
     close();
 }

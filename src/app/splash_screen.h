@@ -8,6 +8,7 @@
 // then ends without ever showing the main window.
 
 #include "about/product_texts.h"
+#include "command_line.h"
 
 #include <QWidget>
 
@@ -26,6 +27,10 @@ public:
     // Enter, Esc, Backspace) close the splash screen; keys that type nothing
     // (function keys, arrows, Shift) do not.
     static bool typesCharacter(const QKeyEvent& event);
+
+    // The loan file and terms the command line names, opened in the main
+    // window once it shows.
+    void setCommandLine(const CommandLine& line) { commandLine_ = line; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,4 +51,5 @@ private:
     QLabel* lblOwnership = nullptr;
     QDateEdit* dtpDate = nullptr;
     QTimer* Timer1 = nullptr;
+    CommandLine commandLine_;
 };

@@ -25,6 +25,7 @@ private slots:
     void csvIsTheWindowsExport_data();
     void csvIsTheWindowsExport();
     void pdfIsTheWindowsSaveAsPdf();
+    void pdfCarriesTheLoansSettings();
     void summaryIsThePayoffLine();
     void summaryNamesTheLoansSettings();
     void failuresSayWhyInOneLine_data();
@@ -173,6 +174,39 @@ void CommandLineRunTest::pdfIsTheWindowsSaveAsPdf()
     file.write(piped.out);
     file.close();
     QCOMPARE(*print_test::pdfTextPages(pipedPath), *savedText);
+}
+
+// The window's pages for a loan file opened in it, settings and all.
+void CommandLineRunTest::pdfCarriesTheLoansSettings()
+{
+    document::LoanDocument loan;
+    loan.numberOfPayments = "260";
+    loan.interestRate = "6";
+    loan.principal = "80000";
+    loan.startDate = QDate(2027, 3, 1);
+    loan.settings.frequency = loan::Frequency::Biweekly;
+    loan.settings.rateChanges = { { 100, "4.5" } };
+    const QString path = folder_.filePath("Biweekly.qloan");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(document::loanFileBytes(loan));
+    file.close();
+
+    WindowDriver window;
+    window.window.openLoan(loan);
+    const QString saved = folder_.filePath("biweekly-window.pdf");
+    window.window.setSaveDialog([&saved](QWidget*, const SaveRequest&) { return saved; });
+    window.find<QAction>("mnuSavePdf")->trigger();
+
+    CommandLine line;
+    line.action = CommandAction::ExportPdf;
+    line.loanFile = path;
+    line.output = folder_.filePath("biweekly-command.pdf");
+    QCOMPARE(runCommandLine(line).status, 0);
+    const auto savedText = print_test::pdfTextPages(saved);
+    const auto writtenText = print_test::pdfTextPages(line.output);
+    QVERIFY2(savedText && writtenText, "pdftotext (poppler-utils) is needed");
+    QCOMPARE(*writtenText, *savedText);
 }
 
 void CommandLineRunTest::summaryIsThePayoffLine()

@@ -28,8 +28,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -111,6 +113,11 @@ class GermanTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever the user's own recent loans are, the window shows none here.
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
     void cleanup();
     void windowsSpeakGerman();
     void clearAsksInGerman();
@@ -123,6 +130,8 @@ private slots:
     void commandLineSpeaksGerman();
 
 private:
+    QTemporaryDir settings_;
+
     void useLocale(const QString& name)
     {
         QLocale::setDefault(QLocale(name));

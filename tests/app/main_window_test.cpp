@@ -153,6 +153,16 @@ void MainWindowTest::menuItemsHaveCaptionsAndShortcuts_data()
                               << "&Print" << QKeySequence("Ctrl+P");
     QTest::newRow("mnuPrintPreview") << "mnuPrintPreview"
                                      << "Print Pre&view…" << QKeySequence();
+    QTest::newRow("mnuNew") << "mnuNew"
+                            << "&New" << QKeySequence("Ctrl+N");
+    QTest::newRow("mnuOpen") << "mnuOpen"
+                             << "&Open…" << QKeySequence("Ctrl+O");
+    QTest::newRow("mnuOpenRecent") << "mnuOpenRecent"
+                                   << "Open &Recent" << QKeySequence();
+    QTest::newRow("mnuSave") << "mnuSave"
+                             << "&Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("mnuSaveAs") << "mnuSaveAs"
+                               << "Save &As…" << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("mnuExit") << "mnuExit"
                              << "E&xit" << QKeySequence("F3");
     QTest::newRow("mnuContents") << "mnuContents"

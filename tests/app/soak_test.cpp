@@ -5,7 +5,10 @@
 // schedule (its save dialog answered or cancelled), and looking at the Loan
 // Overview: its tabs, saving its charts, closing it; choosing the payments
 // and the compounding, and filling the Rate Changes and Prepayment Plan
-// dialogs with anything, then OK (answering their notices) or Cancel.
+// dialogs with anything, then OK (answering their notices) or Cancel; and
+// saving the loan, opening loan files (sound, bad, missing or cancelled),
+// a recent one or one dropped on the window, each question before a
+// modified loan is given up answered Save, Discard or Cancel.
 // After every step the window must still make sense. The seed is fixed so a
 // failure replays; QUORVANE_SOAK_STEPS runs it longer by hand.
 
@@ -25,14 +28,19 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSvgWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 class SoakTest : public QObject {
     Q_OBJECT
@@ -62,6 +70,18 @@ QSet<QString> programNotices()
         texts << noticeText(notice);
     texts << "Are you sure you want to clear all fields?";
     return texts;
+}
+
+// The loan files' questions and notices, which name the file.
+bool isLoanFileNotice(const QString& text)
+{
+    static const QRegularExpression pattern(
+        "^(Do you want to save the changes to .+\\?"
+        "|.+ is not a loan file this program can read\\."
+        "|.+ could not be opened\\."
+        "|.+ no longer exists; it has been removed from the list of recent loans\\."
+        "|The loan could not be saved\\.)$");
+    return pattern.match(text).hasMatch();
 }
 
 // The settings dialogs' notices, without the row they name.
@@ -96,6 +116,15 @@ void SoakTest::randomUserKeepsTheWindowSound()
     const QSet<QString> notices = programNotices();
     const QSet<QString> rowNotices = settingsNotices();
     QTemporaryDir pdfFolder;
+    // The recent loans and the last folder go to settings of the test's own.
+    QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    const QString badFile = pdfFolder.filePath("bad.qloan");
+    {
+        QFile bad(badFile);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(R"({"format": "quorvane-loan", "version": 1, "principal": 5})");
+    }
 
     WindowDriver driver;
     driver.window.show();
@@ -105,6 +134,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
     int expectedRows = 0;
     QString savePath; // what the save dialog answers; empty: cancelled
     driver.window.setSaveDialog([&savePath](QWidget*, const SaveRequest&) { return savePath; });
+    QString openPath; // what the open dialog answers; empty: cancelled
+    driver.window.setOpenDialog([&openPath](QWidget*, const FileRequest&) { return openPath; });
 
     for (int step = 0; step < steps; ++step) {
         answerer.texts.clear();
@@ -115,7 +146,7 @@ void SoakTest::randomUserKeepsTheWindowSound()
             textsBefore << driver.text(name);
         QString action;
         bool userText = false; // the step edited a field's text by hand
-        switch (random.bounded(10)) {
+        switch (random.bounded(11)) {
         case 0: { // typing
             const QString name = InputFields[random.bounded(InputFields.size())];
             action = "type into " + name;
@@ -328,6 +359,53 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 qPrintable(QString("step %1: caption %2").arg(step).arg(caption)));
             break;
         }
+        case 10: { // loan files
+            static const QList<QMessageBox::StandardButton> replies { QMessageBox::Save,
+                QMessageBox::Discard, QMessageBox::Cancel };
+            answerer.setAnswer(replies[random.bounded(replies.size())]);
+            const auto loanFile = [&] {
+                switch (random.bounded(6)) {
+                case 0:
+                    return QString(); // cancelled
+                case 1:
+                    return badFile;
+                default:
+                    return pdfFolder.filePath(QString("loan%1.qloan").arg(random.bounded(4)));
+                }
+            };
+            savePath = loanFile();
+            if (savePath == badFile)
+                savePath = pdfFolder.filePath("saved.qloan");
+            openPath = loanFile();
+            static const QStringList items { "mnuSave", "mnuSaveAs", "mnuOpen", "mnuRecent", "drop",
+                "mnuNew" };
+            const QString item = items[random.bounded(items.size())];
+            action = item + " " + (item.startsWith("mnuSave") ? savePath : openPath);
+            if (item == "mnuRecent") {
+                auto* recent
+                    = driver.find<QAction>(QString("mnuRecent%1").arg(random.bounded(1, 4)));
+                action = "recent " + recent->text();
+                if (recent->isVisible())
+                    recent->trigger();
+            } else if (item == "drop") {
+                if (openPath.isEmpty())
+                    break;
+                QMimeData data;
+                data.setUrls({ QUrl::fromLocalFile(openPath) });
+                QDropEvent drop(
+                    QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&driver.window, &drop);
+                QCoreApplication::processEvents();
+            } else {
+                driver.find<QAction>(item)->trigger();
+            }
+            // An opened loan shows its schedule when it can be made.
+            expectedRows = grid->model()->rowCount();
+            if (item.startsWith("mnuSave") && !savePath.isEmpty() && answerer.texts.isEmpty())
+                QVERIFY2(
+                    !driver.window.isWindowModified(), qPrintable(action + " left it modified"));
+            break;
+        }
         case 8: { // the Loan Overview: open it, pick a tab, save its chart or close it
             action = "overview";
             driver.find<QAction>("mnuOverview")->trigger();
@@ -363,7 +441,8 @@ void SoakTest::randomUserKeepsTheWindowSound()
                 qPrintable(where + ": " + AllFields[f] + " shows " + text));
         }
         for (const QString& notice : std::as_const(answerer.texts))
-            QVERIFY2(notices.contains(notice), qPrintable(where + ": notice " + notice));
+            QVERIFY2(notices.contains(notice) || isLoanFileNotice(notice),
+                qPrintable(where + ": notice " + notice));
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(where + ": unexpected dialog"));
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": dialog left open"));
         QVERIFY2(grid->model()->rowCount() == expectedRows,
