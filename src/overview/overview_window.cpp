@@ -2,10 +2,10 @@
 
 #include "chart_image.h"
 #include "loan_chart.h"
-#include "table_text.h"
 #include "yearly_model.h"
 
 #include "edge/notice_box.h"
+#include "edge/table_clipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -174,8 +175,12 @@ void OverviewWindow::btnSaveImage_Click()
 
 void OverviewWindow::copyYearly()
 {
-    QApplication::clipboard()->setText(tableText(
-        *yearlyModel_, mfgYearly->selectionModel()->selectedIndexes(), YearlyModel::CopyRole));
+    const edge::ClipboardText text
+        = edge::tableClipboard(*yearlyModel_, edge::rowsToCopy(*mfgYearly->selectionModel()));
+    auto* mime = new QMimeData;
+    mime->setText(text.plain);
+    mime->setHtml(text.html);
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 } // namespace overview
