@@ -195,7 +195,6 @@ void ClipboardTextTest::cellsReadBackAsNumbersAndDates()
     }
 }
 
-
 // A row after the payoff has no rate: its cell is empty in the copied text,
 // the HTML table (with no value behind it) and the CSV file, where a paid
 // row keeps its rate.

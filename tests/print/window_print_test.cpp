@@ -508,10 +508,10 @@ void WindowPrintTest::valueGivesTheGridsPages()
     const QString fromValue = dir.filePath("value.pdf");
     const QString fromGrids = dir.filePath("grids.pdf");
     QVERIFY(printToPdf(driver, fromValue));
-    QCOMPARE(print::printSchedule(&driver.window, *driver.find<QTableView>("mfgSchedule"),
-                 *driver.find<QTableView>("mfgHeader"),
-                 *driver.find<QSvgWidget>("picLogo")->renderer(), pdfPrinter(fromGrids),
-                 payoffLine(driver)),
+    QCOMPARE(
+        print::printSchedule(&driver.window, *driver.find<QTableView>("mfgSchedule"),
+            *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
+            pdfPrinter(fromGrids), payoffLine(driver)),
         print::PrintOutcome::Printed);
     const auto text = print_test::pdfTextPages(fromValue);
     QVERIFY2(text, "pdftotext (poppler-utils) is needed to read the printed text");
