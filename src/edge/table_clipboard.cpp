@@ -44,9 +44,10 @@ ClipboardText tableClipboard(const QAbstractItemModel& model, std::span<const in
         titles << model.headerData(column, Qt::Horizontal).toString();
 
     ClipboardText text;
-    // About 100 characters a row of text, and 500 of HTML.
-    text.plain.reserve(static_cast<qsizetype>(rows.size() + 1) * 100);
-    text.html.reserve(static_cast<qsizetype>(rows.size() + 1) * 600);
+    // About 100 characters a row of text, and 800 of HTML with its values:
+    // room for all of it at once, so the text is never moved as it grows.
+    text.plain.reserve(static_cast<qsizetype>(rows.size() + 1) * 120);
+    text.html.reserve(static_cast<qsizetype>(rows.size() + 1) * 800);
     text.html += QLatin1String("<html><head><meta charset=\"utf-8\"></head><body>\n<table>\n");
     appendTitles(text, titles);
 

@@ -89,9 +89,10 @@ private:
             cache.cells.clear();
             const schedule::ScheduleRow& r = rows_[std::size_t(row)];
             if (values) {
+                static const QStringList formats(ValueFormats.begin(), ValueFormats.end());
                 const QStringList figures = exporting::clipboardValues(r);
                 for (qsizetype c = 0; c < figures.size(); ++c)
-                    cache.cells << QStringList { figures[c], QLatin1String(ValueFormats[c]) };
+                    cache.cells << QStringList { figures[c], formats[c] };
             } else {
                 for (const QString& cell : clipboardCells(r, locale_))
                     cache.cells << cell;
