@@ -1,12 +1,16 @@
-// The text-to-number rules against independent expectations: the grammar of
-// a field number re-read here, the C library's strtod as the reference value,
-// and round trips between the rules.
+// The text-to-number rules against independent expectations: the C
+// library's strtod as the reference for what a read number is worth, facts
+// every reading must keep (a run of digits is a number, a minus negates it)
+// and round trips between the rules. The rules' own grammar is not restated
+// here, so a fault copied into both could not pass unseen.
 
 #include "checks.h"
 #include "text_shapes.h"
 
 #include "loan/rules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -27,30 +31,15 @@ std::string show(double x)
     return buffer;
 }
 
-// The field number grammar: blanks, an optional sign, digits with at most one
-// point and at least one digit, blanks. Returns the number without the blanks.
-std::optional<std::string> numberPart(std::string_view text)
+// The text without the blanks a field may carry around its figure.
+std::string_view trimmed(std::string_view text)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    std::string_view body = text;
-    if (!body.empty() && (body.front() == '+' || body.front() == '-'))
-        body.remove_prefix(1);
-    int digits = 0, points = 0;
-    for (char c : body) {
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1)
-        return std::nullopt;
-    return std::string(text);
+    return text;
 }
 
 // A number of cents in the form "###0.00".
@@ -67,23 +56,35 @@ std::string amountFromCents(std::int64_t cents)
 void checkReading(std::string_view text, Findings& findings)
 {
     const auto read = loan::ReadNumber(text);
-    const auto number = numberPart(text);
+    const std::string body(trimmed(text));
     const std::string shown = quoted(std::string(text));
 
-    if (!number) {
-        if (read)
-            findings.add("ReadNumber accepts " + shown + ", which is no field number");
-    } else {
+    // Whatever the rule accepts, strtod reads whole, to the same value; a
+    // field's figure is a plain decimal, never an exponent, hex, inf or nan.
+    if (read) {
+        if (std::any_of(
+                body.begin(), body.end(), [](unsigned char c) { return std::isalpha(c) != 0; }))
+            findings.add("ReadNumber accepts " + shown + ", which holds a letter");
         errno = 0;
-        const double expected = std::strtod(number->c_str(), nullptr);
+        char* end = nullptr;
+        const double expected = std::strtod(body.c_str(), &end);
         const bool overflow = errno == ERANGE && std::isinf(expected);
-        if (!read && !overflow)
-            findings.add("ReadNumber refuses the number " + shown + " (" + show(expected) + ")");
-        if (read && overflow)
+        if (end != body.c_str() + body.size())
+            findings.add("ReadNumber accepts " + shown + ", which strtod does not read whole");
+        else if (overflow)
             findings.add("ReadNumber reads " + shown + ", beyond a double, as " + show(*read));
-        if (read && !overflow && *read != expected)
+        else if (*read != expected)
             findings.add(
                 "ReadNumber reads " + shown + " as " + show(*read) + ", not " + show(expected));
+        // A minus in front negates an unsigned number.
+        if (!body.empty() && body.front() != '-' && body.front() != '+') {
+            const auto negated = loan::ReadNumber("-" + body);
+            if (!negated || *negated != -*read)
+                findings.add("ReadNumber does not negate " + shown);
+        }
+    } else if (allDigits(body) && body.size() <= 300) {
+        // A run of digits is a number by any reading (and within a double).
+        findings.add("ReadNumber refuses the number " + shown);
     }
 
     const auto whole = loan::ReadWholeNumber(text);

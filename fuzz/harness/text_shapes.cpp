@@ -6,13 +6,13 @@
 
 namespace fuzz {
 
-namespace {
-
 bool allDigits(std::string_view text)
 {
     return !text.empty()
         && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+namespace {
 
 std::string_view withoutMinus(std::string_view text)
 {

@@ -6,6 +6,9 @@
 
 namespace fuzz {
 
+// At least one character, every one a digit 0 to 9.
+bool allDigits(std::string_view text);
+
 // "nan" or "inf" in any case: a failed computation that reached a field.
 bool showsNanOrInf(std::string_view text);
 

@@ -1095,6 +1095,10 @@ fehlt oder kann nicht gelesen werden.</translation>
         <source>Amortization Schedule</source>
         <translation>Tilgungsplan</translation>
     </message>
+    <message>
+        <source>Payments %1 to %2 are not needed: the loan is repaid with payment %3.</source>
+        <translation>Die Raten %1 bis %2 sind nicht nötig: Das Darlehen ist mit Rate %3 getilgt.</translation>
+    </message>
 </context>
 <context>
     <name>workbook</name>

@@ -14,6 +14,7 @@
 #include "overview/payoff_text.h"
 #include "print/print_command.h"
 #include "schedule/amortization_engine.h"
+#include "screen/layout_font.h"
 #include "screen/twips.h"
 
 #include <QAction>
@@ -119,17 +120,6 @@ void setTextIfChanged(QLineEdit* field, const QString& text)
 
 // The client area as designed, below the menu bar and above the status bar.
 constexpr QSize DesignedClientSize(twipsToPixels(11655), twipsToPixels(6855));
-
-// The window is laid out in twips for a small sans-serif face of 8.25 points;
-// Liberation Sans has the metrics the layout was drawn for, and where it is
-// missing the desktop's own sans-serif face stands in.
-QFont layoutFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 } // namespace
 
@@ -478,14 +468,17 @@ void AmortizationWindow::btnBalloon_Click()
 
 void AmortizationWindow::btnPrint_Click()
 {
-    showPrintOutcome(print::printSchedule(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), {}, overview::payoffLine(latest_)));
+    showPrintOutcome(print::printSchedule(this, printedSchedule(), *picLogo->renderer()));
 }
 
 void AmortizationWindow::mnuPrintPreview_Click()
 {
-    showPrintOutcome(print::previewSchedule(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), overview::payoffLine(latest_)));
+    showPrintOutcome(print::previewSchedule(this, printedSchedule(), *picLogo->renderer()));
+}
+
+print::PrintedSchedule AmortizationWindow::printedSchedule() const
+{
+    return { latest_, overview::payoffLine(latest_), mfgSchedule->currentIndex().row() };
 }
 
 void AmortizationWindow::showPrintOutcome(print::PrintOutcome outcome)
@@ -498,6 +491,9 @@ void AmortizationWindow::showPrintOutcome(print::PrintOutcome outcome)
         showOutcome(loan::fail(loan::Notice::PrintFailed));
         break;
     case print::PrintOutcome::Printed:
+        // Printing has always left the grid at its first row.
+        mfgSchedule->scrollToTop();
+        break;
     case print::PrintOutcome::Cancelled:
         break;
     }

@@ -24,10 +24,12 @@
 //        facts -> frmOverview (src/overview), when it is open
 //
 //   btnPrint_Click, mnuPrintPreview_Click -> print::printSchedule /
-//     previewSchedule(mfgSchedule, mfgHeader, picLogo, payoffLine(latest_))
+//     previewSchedule(latest_, payoffLine(latest_), picLogo)
+//     -> PrintedGrids: grids of their own over ScheduleModel / SummaryModel
+//        of latest_, its rows up to the payoff (never mfgSchedule/mfgHeader)
 //     -> FlexGridPrint: SchedulePages lays the pages out (the payoff line
-//        wrapped between its facts by edge::wrappedFacts), GridPainter draws
-//        the grids in twips page by page
+//        wrapped between its facts by edge::wrappedFacts, the closing line
+//        after the payoff row), GridPainter draws the grids in twips
 //     -> PrintOutcome -> a notice when there is no schedule or printing failed
 //
 //   btnRateChanges_Click, btnPrepayments_Click (amortization_window_loan)
@@ -41,7 +43,7 @@
 //   mnuCopy_Click, mnuExport_Click, mnuSavePdf_Click (amortization_window_export)
 //     -> latest_'s rows: the selected ones for Copy, or all of them
 //     -> src/export: the clipboard text and HTML, the CSV bytes, or the pages
-//        printed as above (with payoffLine(latest_)) to a temporary file
+//        printed as above from latest_ to a temporary file
 //        beside the target
 //     -> the clipboard, or edge::writeWholeFile (QSaveFile) to the path the
 //        save dialog (edge::askForSavePath) gave -> ShowNotice with the
@@ -86,6 +88,7 @@ class OverviewWindow;
 
 namespace print {
 enum class PrintOutcome;
+struct PrintedSchedule;
 } // namespace print
 
 namespace schedule {
@@ -116,6 +119,9 @@ public:
     bool openLoanFile(const QString& path);
     // The loan the command line names, with its overrides, after the splash.
     void openCommandLineLoan(const CommandLine& line);
+    // The latest schedule, as Print, Export and Save as PDF take it; null
+    // before the first and after Clear.
+    const schedule::SharedSchedule& latestSchedule() const { return latest_; }
 
 public slots:
     void btnNumberOfPayments_Click();
@@ -201,6 +207,9 @@ private:
     void runCommand(Command command);
     void showOutcome(loan::Outcome outcome);
     void showPrintOutcome(print::PrintOutcome outcome);
+    // What Print and Print Preview print: the latest schedule, its payoff
+    // line and the grid's current row.
+    print::PrintedSchedule printedSchedule() const;
 
     loan::LoanTerms terms_;
     std::unique_ptr<schedule::AmortizationEngine> engine_;

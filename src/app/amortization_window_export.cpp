@@ -9,6 +9,7 @@
 #include "notice.h"
 #include "shortcut_pass_through.h"
 
+#include "edge/table_clipboard.h"
 #include "edge/whole_file.h"
 #include "export/clipboard_text.h"
 #include "export/csv_text.h"
@@ -26,9 +27,6 @@
 #include <QMimeData>
 #include <QSvgWidget>
 #include <QTableView>
-
-#include <algorithm>
-#include <numeric>
 
 void AmortizationWindow::setUpEditCommands()
 {
@@ -77,18 +75,8 @@ void AmortizationWindow::mnuCopy_Click()
     if (all.empty())
         return;
 
-    // The selected rows top to bottom, whatever order they were picked in;
-    // the whole schedule when none is selected.
-    std::vector<int> picks;
-    for (const QModelIndex& index : mfgSchedule->selectionModel()->selectedRows())
-        picks.push_back(index.row());
-    std::sort(picks.begin(), picks.end());
-    if (picks.empty()) {
-        picks.resize(all.size());
-        std::iota(picks.begin(), picks.end(), 0);
-    }
-
-    const exporting::ClipboardText text = exporting::clipboardText(all, picks, QLocale());
+    const exporting::ClipboardText text = exporting::clipboardText(
+        all, edge::rowsToCopy(*mfgSchedule->selectionModel()), QLocale());
     auto* mime = new QMimeData;
     mime->setText(text.plain);
     mime->setHtml(text.html);
@@ -135,8 +123,11 @@ void AmortizationWindow::mnuSavePdf_Click()
             tr("PDF files (*.pdf)"), QStringLiteral("pdf") });
     if (path.isEmpty())
         return;
-    showSaveFailure(exporting::writeSchedulePdf(
-        this, *mfgSchedule, *mfgHeader, *picLogo->renderer(), path, overview::payoffLine(latest_)));
+    const std::optional<QString> failure = exporting::writeSchedulePdf(
+        this, latest_, overview::payoffLine(latest_), *picLogo->renderer(), path);
+    if (!failure)
+        mfgSchedule->scrollToTop(); // as Print leaves it
+    showSaveFailure(failure);
 }
 
 void AmortizationWindow::showSaveFailure(const std::optional<QString>& reason)

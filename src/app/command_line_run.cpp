@@ -1,6 +1,5 @@
 #include "command_line_run.h"
 
-#include "amortization_window.h"
 #include "field_text.h"
 #include "notice.h"
 
@@ -15,13 +14,8 @@
 #include "schedule/loan_overview.h"
 #include "schedule/schedule_command.h"
 
-#include <QDateEdit>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSvgWidget>
-#include <QTableView>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,21 +40,12 @@ template <typename Value> void override(Value& target, const std::optional<Value
         target = *given;
 }
 
-// The printed pages as Save as PDF makes them: from the main window's own
-// grids, filled by its own Schedule command, so that every width, font and
-// line is the window's.
-std::optional<QString> writePdf(
-    const document::LoanDocument& loan, QDate start, const QString& path)
+// The printed pages as Save as PDF makes them, from the schedule value as
+// the window's Schedule command makes it.
+std::optional<QString> writePdf(const schedule::SharedSchedule& latest, const QString& path)
 {
-    AmortizationWindow window;
-    document::LoanDocument dated = loan;
-    dated.startDate = start;
-    window.openLoan(dated);
-    return exporting::writeSchedulePdf(&window,
-        *window.findChild<QTableView*>(QStringLiteral("mfgSchedule")),
-        *window.findChild<QTableView*>(QStringLiteral("mfgHeader")),
-        *window.findChild<QSvgWidget*>(QStringLiteral("picLogo"))->renderer(), path,
-        window.findChild<QLabel*>(QStringLiteral("lblPayoff"))->text());
+    QSvgRenderer logo(QStringLiteral(":/logo.svg"));
+    return exporting::writeSchedulePdf(nullptr, latest, overview::payoffLine(latest), logo, path);
 }
 
 // Writes bytes to path whole, or returns them for standard output.
@@ -73,17 +58,17 @@ CommandOutput written(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-CommandOutput pdfOutput(const document::LoanDocument& loan, QDate start, const QString& path)
+CommandOutput pdfOutput(const schedule::SharedSchedule& latest, const QString& path)
 {
     if (path != QLatin1String("-")) {
-        if (const std::optional<QString> reason = writePdf(loan, start, path))
+        if (const std::optional<QString> reason = writePdf(latest, path))
             return failed(noticeText(loan::fail(loan::Notice::SaveFailed)), *reason);
         return {};
     }
     QTemporaryDir folder;
     const QString pages = folder.filePath(QStringLiteral("schedule.pdf"));
     std::optional<QString> reason
-        = folder.isValid() ? writePdf(loan, start, pages) : std::optional(folder.errorString());
+        = folder.isValid() ? writePdf(latest, pages) : std::optional(folder.errorString());
     QFile file(pages);
     if (!reason && !file.open(QIODevice::ReadOnly))
         reason = file.errorString();
@@ -145,8 +130,12 @@ CommandOutput runCommandLine(const CommandLine& line)
     switch (line.action) {
     case CommandAction::ExportCsv:
         return written(line.output, exporting::csvText(result.rows));
-    case CommandAction::ExportPdf:
-        return pdfOutput(loan, start, line.output);
+    case CommandAction::ExportPdf: {
+        // The summary shows the count as the window's field does.
+        result.summary.numberOfPayments = fieldText(fields.numberOfPayments).toStdString();
+        return pdfOutput(
+            schedule::makeLatestSchedule(std::move(result), terms, fields), line.output);
+    }
     case CommandAction::Summary:
         return { 0, overview::payoffText(result, *overview).toUtf8() + '\n', {} };
     case CommandAction::Window:

@@ -4,7 +4,10 @@
 #include "row_figures.h"
 #include "screen/grid_columns.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
+
+#include <array>
 
 namespace exporting {
 
@@ -29,48 +32,84 @@ QStringList values(const schedule::ScheduleRow& row, const QLocale& locale, Date
     + rowFigures(row, locale);
 }
 
-// The HTML cells carry the values behind their text with a display format,
-// in the attributes that spreadsheets read from a pasted table: the value is
-// taken as it is, whatever locale the text would be read under, and a date
-// lands as a date. Spreadsheets take only display formats they already know
-// for such a value, and the ISO date is the one every locale knows; the
-// plain text keeps the locale's own short date. What follows the value in
-// each column's cell tag:
-QStringList valueFormats()
-{
-    QStringList formats;
-    for (const char* code :
-        { "0", "YYYY-MM-DD", "General", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00" })
-        formats << QStringLiteral("\" sdnum=\"1033;0;%1\">").arg(QLatin1String(code));
-    return formats;
-}
+// The display format of each column's value in the HTML cells.
+// Spreadsheets take only display formats they already know for such a
+// value, and the ISO date is the one every locale knows; the plain text
+// keeps the locale's own short date.
+constexpr std::array<const char*, 10> ValueFormats { "0", "YYYY-MM-DD", "General", "0.00", "0.00",
+    "0.00", "0.00", "0.00", "0.00", "0.00" };
 
-// The grid's own titles, in the user's language as the grid shows them.
-QStringList titles()
-{
-    QStringList titles;
-    for (const schedule::GridColumn& column : schedule::ScheduleColumns)
-        titles << QCoreApplication::translate("GridColumns", column.title);
-    return titles;
-}
+// The rows as the clipboard reads them: each cell's copy text, and the value
+// behind it in C form, the date as a day number. Made for one copy.
+class CopiedRows : public QAbstractTableModel {
+public:
+    CopiedRows(std::span<const schedule::ScheduleRow> rows, const QLocale& locale)
+        : rows_(rows)
+        , locale_(locale)
+    {
+    }
 
-void appendTitleRow(QString& html, const QStringList& titles)
-{
-    html += QLatin1String("<tr>");
-    for (const QString& title : titles)
-        html += QLatin1String("<th>") + title.toHtmlEscaped() + QLatin1String("</th>");
-    html += QLatin1String("</tr>\n");
-}
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(schedule::ScheduleColumns.size());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        // The grid's own titles, in the user's language as the grid shows them.
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+            || section >= columnCount())
+            return {};
+        return QCoreApplication::translate(
+            "GridColumns", schedule::ScheduleColumns[std::size_t(section)].title);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != edge::CopyValueRole)
+            return {};
+        return cells(index.row(), role)[index.column()];
+    }
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override
+    {
+        for (QModelRoleData& roleData : roleDataSpan)
+            roleData.setData(data(index, roleData.role()));
+    }
 
-void appendRow(
-    QString& html, const QStringList& cells, const QStringList& values, const QStringList& formats)
-{
-    html += QLatin1String("<tr>");
-    for (qsizetype c = 0; c < cells.size(); ++c)
-        html += QLatin1String("<td sdval=\"") + values[c] + formats[c] + cells[c].toHtmlEscaped()
-            + QLatin1String("</td>");
-    html += QLatin1String("</tr>\n");
-}
+private:
+    // A row's cells are made once for the ten cells asked in turn.
+    const QVariantList& cells(int row, int role) const
+    {
+        const bool values = role == edge::CopyValueRole;
+        Cache& cache = values ? valueCache_ : textCache_;
+        if (cache.row != row) {
+            cache.row = row;
+            cache.cells.clear();
+            const schedule::ScheduleRow& r = rows_[std::size_t(row)];
+            if (values) {
+                static const QStringList formats(ValueFormats.begin(), ValueFormats.end());
+                const QStringList figures = exporting::clipboardValues(r);
+                for (qsizetype c = 0; c < figures.size(); ++c)
+                    cache.cells << QStringList { figures[c], formats[c] };
+            } else {
+                for (const QString& cell : clipboardCells(r, locale_))
+                    cache.cells << cell;
+            }
+        }
+        return cache.cells;
+    }
+
+    struct Cache {
+        int row = -1;
+        QVariantList cells;
+    };
+    std::span<const schedule::ScheduleRow> rows_;
+    QLocale locale_;
+    mutable Cache textCache_;
+    mutable Cache valueCache_;
+};
 
 } // namespace
 
@@ -79,28 +118,16 @@ QStringList clipboardCells(const schedule::ScheduleRow& row, const QLocale& loca
     return values(row, locale, DateAs::ShortDate);
 }
 
+QStringList clipboardValues(const schedule::ScheduleRow& row)
+{
+    return values(row, QLocale::c(), DateAs::DayNumber);
+}
+
 ClipboardText clipboardText(
     std::span<const schedule::ScheduleRow> rows, std::span<const int> picks, const QLocale& locale)
 {
-    const QStringList titleCells = titles();
-    const QStringList formats = valueFormats();
-
-    ClipboardText text;
-    // About 100 characters a row of text, and 500 of HTML.
-    text.plain.reserve(static_cast<qsizetype>(picks.size() + 1) * 100);
-    text.html.reserve(static_cast<qsizetype>(picks.size() + 1) * 600);
-    text.plain += titleCells.join(u'\t') + u'\n';
-    text.html += QLatin1String("<html><head><meta charset=\"utf-8\"></head><body>\n<table>\n");
-    appendTitleRow(text.html, titleCells);
-    for (int pick : picks) {
-        const schedule::ScheduleRow& row = rows[static_cast<std::size_t>(pick)];
-        const QStringList rowValues = values(row, QLocale::c(), DateAs::DayNumber);
-        const QStringList cells = values(row, locale, DateAs::ShortDate);
-        text.plain += cells.join(u'\t') + u'\n';
-        appendRow(text.html, cells, rowValues, formats);
-    }
-    text.html += QLatin1String("</table>\n</body></html>\n");
-    return text;
+    const CopiedRows model(rows, locale);
+    return edge::tableClipboard(model, picks);
 }
 
 } // namespace exporting

@@ -7,6 +7,7 @@
 // separator, no currency symbol and no digit grouping, dates as the locale's
 // short date with a four-digit year.
 
+#include "edge/table_clipboard.h"
 #include "schedule/schedule_result.h"
 
 #include <QLocale>
@@ -16,16 +17,17 @@
 
 namespace exporting {
 
-struct ClipboardText {
-    QString plain; // tab separated, one line per row, the title row first
-    QString html; // a whole HTML document holding one table
-};
+using edge::ClipboardText;
 
-// The title row and then rows[i] for each i of picks, in the order given.
+// The title row and then rows[i] for each i of picks, in the order given,
+// through the one rule every grid copies by (edge::tableClipboard).
 ClipboardText clipboardText(
     std::span<const schedule::ScheduleRow> rows, std::span<const int> picks, const QLocale& locale);
 
 // One row's ten cells as clipboardText writes them.
 QStringList clipboardCells(const schedule::ScheduleRow& row, const QLocale& locale);
+// The values behind them in the HTML table: C numbers, the date as a day
+// number counted as spreadsheets count them.
+QStringList clipboardValues(const schedule::ScheduleRow& row);
 
 } // namespace exporting

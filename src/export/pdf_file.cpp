@@ -12,8 +12,8 @@
 
 namespace exporting {
 
-std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo, const QString& path, const QString& payoffLine)
+std::optional<QString> writeSchedulePdf(QWidget* parent, const schedule::SharedSchedule& latest,
+    const QString& payoffLine, QSvgRenderer& logo, const QString& path)
 {
     // The printer writes its file by name as it goes; the pages are printed to
     // a temporary file beside the target first, and only a finished document
@@ -23,14 +23,12 @@ std::optional<QString> writeSchedulePdf(QWidget* parent, QTableView& schedule, Q
     if (!pages.open())
         return pages.errorString();
 
-    const print::PrintOutcome outcome = print::printSchedule(
-        parent, schedule, summary, logo,
-        [&pages](QPrinter& printer, QWidget*) {
+    const print::PrintOutcome outcome = print::printSchedule(parent,
+        print::PrintedSchedule { latest, payoffLine }, logo, [&pages](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pages.fileName());
             return true;
-        },
-        payoffLine);
+        });
     if (outcome != print::PrintOutcome::Printed)
         return QCoreApplication::translate("exporting", "The pages could not be printed.");
 

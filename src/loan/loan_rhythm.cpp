@@ -80,15 +80,18 @@ bool hasWholeMonths(double payments, Frequency frequency)
     return std::trunc(payments) == payments && std::fmod(months, p) == 0;
 }
 
+double simplePeriodRate(double annualPercent, int perYear)
+{
+    const auto divisor = static_cast<std::int16_t>(perYear * 100);
+    return annualPercent / static_cast<double>(divisor);
+}
+
 double periodicRate(double annualPercent, Rhythm rhythm)
 {
     const int p = paymentsPerYear(rhythm.frequency);
     const int c = compoundingsPerYear(rhythm);
-    if (c == p) {
-        // The divisor is the whole number p × 100 (1200 for monthly loans).
-        const auto divisor = static_cast<std::int16_t>(p * 100);
-        return annualPercent / static_cast<double>(divisor);
-    }
+    if (c == p)
+        return simplePeriodRate(annualPercent, p);
     const double base = 1 + annualPercent / (100.0 * c);
     if (!(base > 0))
         return std::numeric_limits<double>::quiet_NaN();

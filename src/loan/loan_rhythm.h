@@ -44,6 +44,11 @@ Rhythm monthlyOf(Rhythm rhythm);
 // months, which must be whole; every other loan passes.
 bool hasWholeMonths(double payments, Frequency frequency);
 
+// The rate of one of perYear equal periods of a year, as a fraction:
+// R / (100 p), the divisor the whole number p × 100 (1200 for monthly
+// loans), so that every caller gets the same bits.
+double simplePeriodRate(double annualPercent, int perYear);
+
 // The rate of one payment period as a fraction: R / (100 p) when the loan
 // compounds once a payment (for monthly loans exactly the figure it always
 // was), else (1 + R / (100 c))^(c / p) − 1. Not finite when the rate cannot

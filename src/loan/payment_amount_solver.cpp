@@ -7,29 +7,17 @@
 
 namespace loan {
 
-namespace {
-
-double monthlyRate(double ratePercent, const LoanTerms& constants)
-{
-    // The divisor is the whole number PaymentsPerYear × 100 (1200).
-    const auto divisor = static_cast<std::int16_t>(constants.PaymentsPerYear * 100);
-    return ratePercent / static_cast<double>(divisor);
-}
-
-} // namespace
-
 std::optional<double> annuityPayment(
     double principal, double ratePercent, int payments, const LoanTerms& constants)
 {
     double payment = 0;
     if (ratePercent > 0) {
-        const double i = monthlyRate(ratePercent, constants);
-        const double a = i * principal;
-        const double g = std::pow(i + 1, static_cast<double>(payments));
-        const double d = 1 - 1 / g;
-        if (d == 0)
+        const std::optional<double> level
+            = levelPayment(principal, simplePeriodRate(ratePercent, constants.PaymentsPerYear),
+                static_cast<double>(payments));
+        if (!level)
             return std::nullopt;
-        payment = RoundToPlaces(a / d, constants.DecimalPlaces);
+        payment = RoundToPlaces(*level, constants.DecimalPlaces);
     } else {
         // A negative rate repays the loan in n equal parts without interest.
         payment = principal / payments;

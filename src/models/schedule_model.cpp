@@ -66,7 +66,9 @@ QString ScheduleModel::displayText(const ScheduleRow& row, int column) const
     case 1:
         return edge::shortDateText(row.date);
     case 2:
-        return edge::localNumberText(row.interestRate);
+        // No rate applies once the loan is repaid; a 0 would read as a
+        // rate of nothing.
+        return row.afterPayoff ? QString() : edge::localNumberText(row.interestRate);
     case 3:
         return edge::currencyText(row.principal);
     case 4:

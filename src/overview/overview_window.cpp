@@ -2,12 +2,12 @@
 
 #include "chart_image.h"
 #include "loan_chart.h"
-#include "table_text.h"
 #include "yearly_model.h"
 
 #include "edge/dates.h"
 #include "edge/locale_text.h"
 #include "edge/notice_box.h"
+#include "edge/table_clipboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -225,8 +226,12 @@ void OverviewWindow::btnSaveImage_Click()
 
 void OverviewWindow::copyYearly()
 {
-    QApplication::clipboard()->setText(tableText(
-        *yearlyModel_, mfgYearly->selectionModel()->selectedIndexes(), YearlyModel::CopyRole));
+    const edge::ClipboardText text
+        = edge::tableClipboard(*yearlyModel_, edge::rowsToCopy(*mfgYearly->selectionModel()));
+    auto* mime = new QMimeData;
+    mime->setText(text.plain);
+    mime->setHtml(text.html);
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 } // namespace overview

@@ -3,6 +3,7 @@
 // The Yearly Totals grid: one row per calendar year of the payments and a
 // last row "Total", money in the locale's currency to the cent.
 
+#include "edge/table_clipboard.h"
 #include "schedule/loan_overview.h"
 
 #include <QAbstractTableModel>
@@ -20,7 +21,7 @@ public:
     // A cell as copied for a spreadsheet: figures with the locale's decimal
     // separator and no currency symbol or digit grouping, as the schedule
     // grid copies them, so that they paste as numbers.
-    static constexpr int CopyRole = Qt::UserRole + 1;
+    static constexpr int CopyRole = edge::CopyTextRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -75,7 +75,8 @@ QMarginsF marginsTwips(const QPrinter& printer)
 }
 
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
-    QPageLayout::Orientation orientation, int titleRows, const QString& payoffLine)
+    QPageLayout::Orientation orientation, int titleRows, const QString& payoffLine,
+    const QString& closingLine)
 {
     fgPrint.scrollToTop();
 
@@ -85,7 +86,7 @@ bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, Q
     // Every page is laid out before the first is begun: a page too short for
     // one row then fails before anything reaches the printer.
     const SchedulePages pages(fgPrint, header, titleRows, sheetTwips(printer.pageLayout()),
-        marginsTwips(printer), QDate::currentDate(), payoffLine);
+        marginsTwips(printer), QDate::currentDate(), payoffLine, closingLine);
     if (!pages.isValid())
         return false;
     const std::vector<int> chosen = pagesToPrint(pages.pageCount(), printer.printRange(),

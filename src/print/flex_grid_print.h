@@ -33,8 +33,10 @@ QMarginsF marginsTwips(const QPrinter& printer);
 // holds no page, and nothing is printed); false when the printer could not be
 // opened, painting failed or the page is too short for a single row under the
 // titles, in which case the document is aborted. payoffLine, when not empty,
-// is printed whole under the summary on every page.
+// is printed whole under the summary on every page; closingLine, when not
+// empty, under the last row of the last page.
 bool FlexGridPrint(QPrinter& printer, QTableView& fgPrint, QTableView& header, QSvgRenderer& logo,
-    QPageLayout::Orientation orientation, int titleRows, const QString& payoffLine = {});
+    QPageLayout::Orientation orientation, int titleRows, const QString& payoffLine = {},
+    const QString& closingLine = {});
 
 } // namespace print

@@ -2,6 +2,7 @@
 
 #include "flex_grid_print.h"
 #include "paper_size.h"
+#include "printed_grids.h"
 #include "schedule_pages.h"
 
 #include <QAbstractItemModel>
@@ -26,7 +27,7 @@ bool hasRows(const QTableView& schedule)
 // The choices for the printer as it stands. The dialog may turn the sheet,
 // so the page range may reach as far as the longer of the two layouts.
 PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTableView& summary,
-    const QString& payoffLine)
+    const QString& payoffLine, const QString& closingLine)
 {
     PrintChoices choices;
     const QPageLayout::Orientation current = printer.pageLayout().orientation();
@@ -34,7 +35,7 @@ PrintChoices choicesFor(QPrinter& printer, const QTableView& schedule, const QTa
         QPageLayout layout = printer.pageLayout();
         layout.setOrientation(orientation);
         const SchedulePages pages(schedule, summary, TitleRows, sheetTwips(layout),
-            marginsTwips(printer), QDate::currentDate(), payoffLine);
+            marginsTwips(printer), QDate::currentDate(), payoffLine, closingLine);
         if (!pages.isValid())
             continue;
         choices.lastPage = qMax(choices.lastPage, pages.pageCount());
@@ -72,7 +73,7 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& cho
 
 PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
     QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter,
-    const QString& payoffLine)
+    const QString& payoffLine, const QString& closingLine)
 {
     if (!hasRows(schedule))
         return PrintOutcome::NoSchedule;
@@ -82,19 +83,20 @@ PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& su
     printer.setPageSize(QPageSize(defaultPaper()));
     const bool chosen = askForPrinter
         ? askForPrinter(printer, parent)
-        : showPrintDialog(printer, parent, choicesFor(printer, schedule, summary, payoffLine));
+        : showPrintDialog(
+            printer, parent, choicesFor(printer, schedule, summary, payoffLine, closingLine));
     if (!chosen)
         return PrintOutcome::Cancelled;
 
     // The orientation chosen in the dialog is the one printed.
     if (!FlexGridPrint(printer, schedule, summary, logo, printer.pageLayout().orientation(),
-            TitleRows, payoffLine))
+            TitleRows, payoffLine, closingLine))
         return PrintOutcome::Failed;
     return PrintOutcome::Printed;
 }
 
 PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo, const QString& payoffLine)
+    QSvgRenderer& logo, const QString& payoffLine, const QString& closingLine)
 {
     if (!hasRows(schedule))
         return PrintOutcome::NoSchedule;
@@ -109,13 +111,28 @@ PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& 
     bool failed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         failed = !FlexGridPrint(*target, schedule, summary, logo,
-            target->pageLayout().orientation(), TitleRows, payoffLine);
+            target->pageLayout().orientation(), TitleRows, payoffLine, closingLine);
     });
     // The preview closes itself, accepted, once the user has printed from it.
     const bool printed = dialog.exec() == QDialog::Accepted;
     if (failed)
         return PrintOutcome::Failed;
     return printed ? PrintOutcome::Printed : PrintOutcome::Cancelled;
+}
+
+PrintOutcome printSchedule(QWidget* parent, const PrintedSchedule& printed, QSvgRenderer& logo,
+    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter)
+{
+    PrintedGrids grids(printed.latest, printed.currentRow);
+    return printSchedule(parent, grids.schedule(), grids.summary(), logo, askForPrinter,
+        printed.payoffLine, grids.closingLine());
+}
+
+PrintOutcome previewSchedule(QWidget* parent, const PrintedSchedule& printed, QSvgRenderer& logo)
+{
+    PrintedGrids grids(printed.latest, printed.currentRow);
+    return previewSchedule(
+        parent, grids.schedule(), grids.summary(), logo, printed.payoffLine, grids.closingLine());
 }
 
 } // namespace print

@@ -4,6 +4,8 @@
 // then asks for a printer or shows the pages, and prints the schedule under
 // the loan summary.
 
+#include "schedule/latest_schedule.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,6 +31,14 @@ struct PrintChoices {
 // user cancels it or it cannot be shown.
 bool showPrintDialog(QPrinter& printer, QWidget* parent, const PrintChoices& choices = {});
 
+// What the printed pages show: the schedule as built, up to its payoff row,
+// under its summary and payoff line.
+struct PrintedSchedule {
+    schedule::SharedSchedule latest;
+    QString payoffLine; // the loan's payoff facts as the window words them; none when empty
+    int currentRow = -1; // the row the user stands on, for the dialog's current page; -1: none
+};
+
 enum class PrintOutcome {
     Printed,
     Cancelled, // the user cancelled the dialog or closed the preview: nothing printed
@@ -47,9 +57,17 @@ QString documentName();
 // printed and the schedule is not scrolled. payoffLine (the loan's payoff
 // facts, as the window words them) is printed under the summary on every
 // page; an empty one leaves no line.
+// closingLine, when not empty, stands under the last row of the last page.
 PrintOutcome printSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
     QSvgRenderer& logo, const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {},
-    const QString& payoffLine = {});
+    const QString& payoffLine = {}, const QString& closingLine = {});
+
+// printSchedule and previewSchedule of the schedule value: the grids are
+// made from it (see PrintedGrids), and the pages end with the payoff row and
+// a line that names the payments not needed.
+PrintOutcome printSchedule(QWidget* parent, const PrintedSchedule& printed, QSvgRenderer& logo,
+    const std::function<bool(QPrinter&, QWidget*)>& askForPrinter = {});
+PrintOutcome previewSchedule(QWidget* parent, const PrintedSchedule& printed, QSvgRenderer& logo);
 
 // The objectName of the Print Preview window.
 inline constexpr const char* PreviewDialogName = "dlgPrintPreview";
@@ -59,6 +77,6 @@ inline constexpr const char* PreviewDialogName = "dlgPrintPreview";
 // was closed, Failed when the last drawing of the pages, for the preview or
 // for the printer, failed, NoSchedule (and no preview) without rows.
 PrintOutcome previewSchedule(QWidget* parent, QTableView& schedule, QTableView& summary,
-    QSvgRenderer& logo, const QString& payoffLine = {});
+    QSvgRenderer& logo, const QString& payoffLine = {}, const QString& closingLine = {});
 
 } // namespace print

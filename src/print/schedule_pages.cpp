@@ -15,10 +15,12 @@
 namespace print {
 
 SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
-    QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine)
+    QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine,
+    const QString& closingLine)
     : schedule_(schedule)
     , summary_(summary)
     , printed_(edge::shortDateText(printed))
+    , closingLine_(closingLine)
     , footerFont_(schedule.font(), schedule)
 {
     titleRows_ = qBound(0, titleRows, schedule_.rowCount());
@@ -61,6 +63,10 @@ SchedulePages::SchedulePages(const QTableView& schedule, const QTableView& summa
     std::vector<int> heights = schedule_.rowHeights(titleRows_);
     for (int& height : heights)
         height = static_cast<int>(std::ceil(height * scheduleScale_));
+    // The closing line goes with the last row, so the page that holds the
+    // payoff row also has room for it.
+    if (!heights.empty())
+        heights.back() += qCeil(closingRoom());
     // The footer stands in the room below the last row; a wide bottom margin
     // takes more of that room.
     PageLimits limits;
@@ -90,6 +96,11 @@ qreal SchedulePages::bandHeight(const PageBand& band) const
     for (int row = 0; row < band.rowCount; ++row)
         height += schedule_.rowHeight(titleRows_ + band.firstRow + row);
     return height * scheduleScale_;
+}
+
+qreal SchedulePages::closingRoom() const
+{
+    return closingLine_.isEmpty() ? 0 : PageLayout::FooterGap + footerFont_.metrics().height();
 }
 
 QRectF SchedulePages::scheduleRect(int page) const
@@ -140,12 +151,16 @@ void SchedulePages::paint(QPainter& painter, int page, const QPixmap& logo) cons
     painter.restore();
 
     // The footer: the page's number on the left, the date on the right,
-    // under the last row.
+    // under the last row, and on the last page under the closing line.
     const QRectF table = scheduleRect(page);
-    const qreal baseline = table.bottom() + PageLayout::FooterGap + footerFont_.metrics().ascent();
+    qreal baseline = table.bottom() + PageLayout::FooterGap + footerFont_.metrics().ascent();
     painter.save();
     painter.setFont(footerFont_.font());
     painter.setPen(Qt::black);
+    if (page == pageCount() - 1 && !closingLine_.isEmpty()) {
+        painter.drawText(QPointF(table.left(), baseline), closingLine_);
+        baseline += closingRoom();
+    }
     painter.drawText(QPointF(table.left(), baseline), pageNumberText(page, pageCount()));
     painter.drawText(QPointF(table.right() - footerFont_.width(printed_), baseline), printed_);
     painter.restore();

@@ -36,9 +36,11 @@ public:
     // the footer shows, written as the schedule writes its dates. payoffLine
     // (the loan's payoff facts; none when empty) stands under the summary on
     // every page, wrapped at the schedule's width, and moves the schedule
-    // down as far as it needs.
+    // down as far as it needs. closingLine (none when empty) stands under
+    // the last row of the last page, above its footer.
     SchedulePages(const QTableView& schedule, const QTableView& summary, int titleRows,
-        QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine = {});
+        QSizeF sheet, const QMarginsF& margins, QDate printed, const QString& payoffLine = {},
+        const QString& closingLine = {});
 
     // False when the sheet is too short to hold one row under the titles.
     bool isValid() const { return valid_; }
@@ -55,6 +57,7 @@ public:
     QRectF scheduleRect(int page) const;
     // The payoff line as printed, one entry a printed line; empty without one.
     const QStringList& payoffLines() const { return payoffLines_; }
+    const QString& closingLine() const { return closingLine_; }
 
     // Paints page `page` (0-based): painter's units are twips from the
     // sheet's top-left corner. logo is stretched into the logo rectangle.
@@ -64,6 +67,7 @@ public:
 
 private:
     qreal bandHeight(const PageBand& band) const; // twips on the page
+    qreal closingRoom() const; // twips the closing line takes under the last row
 
     GridPainter schedule_;
     GridPainter summary_;
@@ -78,6 +82,7 @@ private:
     QStringList payoffLines_;
     qreal tableTop_ = 0;
     QString printed_;
+    QString closingLine_;
     PrintFont footerFont_; // also the payoff line's
     bool valid_ = false;
     std::vector<PageBand> bands_;

@@ -156,14 +156,16 @@ void CommandLineRunTest::pdfIsTheWindowsSaveAsPdf()
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.isEmpty());
 
+    // The extra repays the loan early: the pages end at the payoff.
     const int pages = print_test::pdfPageCount(saved);
-    QVERIFY(pages >= 8);
+    QVERIFY(pages >= 3);
     QCOMPARE(print_test::pdfPageCount(written), pages);
     const auto savedText = print_test::pdfTextPages(saved);
     const auto writtenText = print_test::pdfTextPages(written);
     QVERIFY2(savedText && writtenText, "pdftotext (poppler-utils) is needed");
     QCOMPARE(*writtenText, *savedText);
     QVERIFY(writtenText->first().contains("Paid off "));
+    QVERIFY(writtenText->last().contains(" are not needed: the loan is repaid with payment "));
 
     // To standard output: the same pages.
     const CommandOutput piped = runCommandLine(options(Offer, CommandAction::ExportPdf));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
@@ -234,12 +235,15 @@ void OverviewWindowTest::yearlyTotalsAndCopy()
             && all.back().endsWith("\t0.00"),
         qPrintable(all.back()));
 
+    // A selection copies its rows whole, under the titles, as the schedule's
+    // Copy does.
     yearly->selectionModel()->select(
         QItemSelection(model->index(0, 0), model->index(1, 2)), QItemSelectionModel::Select);
     QTest::keyClick(yearly, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(),
-        QString("2027\t12\t%1\n2028\t12\t%2\n")
-            .arg(cell(0, 2).remove('$').remove(','), cell(1, 2).remove('$').remove(',')));
+    const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows, (QStringList { all[0], all[1], all[2] }));
+    QVERIFY(rows[1].startsWith(QString("2027\t12\t%1\t").arg(cell(0, 2).remove('$').remove(','))));
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains("<th>Year</th>"));
 }
 
 void OverviewWindowTest::saveImage_data()

@@ -3,6 +3,7 @@
 // same locale reads a paste.
 
 #include "export/clipboard_text.h"
+#include "export/csv_text.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@ private slots:
     void htmlHoldsTheSameCells();
     void cellsReadBackAsNumbersAndDates_data();
     void cellsReadBackAsNumbersAndDates();
+    void rowsAfterPayoffHaveNoRate();
 };
 
 namespace {
@@ -191,6 +193,32 @@ void ClipboardTextTest::cellsReadBackAsNumbersAndDates()
             QCOMPARE(value, figures[c - 2]);
         }
     }
+}
+
+// A row after the payoff has no rate: its cell is empty in the copied text,
+// the HTML table (with no value behind it) and the CSV file, where a paid
+// row keeps its rate.
+void ClipboardTextTest::rowsAfterPayoffHaveNoRate()
+{
+    std::vector<ScheduleRow> all = rows();
+    all[2].interestRate = 7.5; // as an engine may still report it
+    all[2].afterPayoff = true;
+    const int picks[] = { 0, 2 };
+
+    const QStringList paid = exporting::clipboardCells(all[0], German);
+    const QStringList after = exporting::clipboardCells(all[2], German);
+    QCOMPARE(paid[2], QString("7,5"));
+    QCOMPARE(after[2], QString());
+    QCOMPARE(after.size(), 10);
+
+    const QString html = exporting::clipboardText(all, picks, German).html;
+    QVERIFY(html.contains("<td sdval=\"7.5\""));
+    const QString lastRow = html.section("<tr>", -1);
+    QCOMPARE(lastRow.count("<td></td>"), 1);
+
+    const QStringList csvLines = QString::fromUtf8(exporting::csvText(all)).split('\n');
+    QCOMPARE(csvLines[1].split(',')[2], QString("7.5"));
+    QCOMPARE(csvLines[3].split(',')[2], QString());
 }
 
 QTEST_GUILESS_MAIN(ClipboardTextTest)

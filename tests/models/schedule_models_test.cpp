@@ -161,6 +161,11 @@ void ScheduleModelsTest::rowsAfterPayoffAreQuieterButReadable()
     ScheduleModel model;
     model.setRows({ paid, after, afterOdd });
 
+    // No rate applies after the payoff: the cell is empty, not 0.
+    QCOMPARE(model.data(model.index(0, 2)).toString(), QString("7.5"));
+    for (int r : { 1, 2 })
+        QCOMPARE(model.data(model.index(r, 2)).toString(), QString());
+
     // Rows up to the payoff: black, the fixed text colour of the fixed row
     // colours, whatever the desktop's theme.
     QCOMPARE(model.data(model.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));

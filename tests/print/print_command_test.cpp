@@ -157,10 +157,15 @@ void PrintCommandTest::paperFollowsTheSettings()
         });
     QCOMPARE(offered, paper);
 
+    // Save as PDF, from a schedule value of a few rows.
+    auto latest = std::make_shared<schedule::LatestSchedule>();
+    for (int period = 1; period <= 3; ++period)
+        latest->result.rows.push_back({ .period = period,
+            .date = std::chrono::year(2027) / std::chrono::month(unsigned(period)) / 1,
+            .interestRate = 5,
+            .principal = 100.0 * period });
     const QString path = dir_.filePath(QString("paper-%1.pdf").arg(QTest::currentDataTag()));
-    QCOMPARE(
-        exporting::writeSchedulePdf(nullptr, grids.schedule, grids.summary, grids.logo, path, {}),
-        std::nullopt);
+    QCOMPARE(exporting::writeSchedulePdf(nullptr, latest, {}, grids.logo, path), std::nullopt);
     const QList<QImage> images = print_test::pdfPageImages(path, 72);
     QVERIFY2(!images.isEmpty(), "pdftoppm (poppler-utils) is needed to read the pages");
     const QSize expected = QPageSize(QPageSize::PageSizeId(paper)).sizePoints();

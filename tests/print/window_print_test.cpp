@@ -41,7 +41,9 @@ private slots:
     void previewShowsThePagesPrintGives();
     void previewNeedsASchedule();
     void printDialogOffersWhatIsHonoured();
-    void rowsAfterPayoffPrintTheFinalTotals();
+    void valueGivesTheGridsPages();
+    void pagesStopAtThePayoff_data();
+    void pagesStopAtThePayoff();
 };
 
 namespace {
@@ -74,20 +76,32 @@ QString payoffLine(WindowDriver& driver)
     return driver.find<QLabel>("lblPayoff")->text();
 }
 
-// Prints the window's schedule to an A4 PDF file, as if chosen in the dialog.
+// Stands in for the print dialog: a PDF file at path, on paper.
+std::function<bool(QPrinter&, QWidget*)> pdfPrinter(
+    const QString& path, QPageSize::PageSizeId paper = QPageSize::A4)
+{
+    return [path, paper](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(paper));
+        return true;
+    };
+}
+
+// Prints the window's schedule as Print does, from its schedule value, to a
+// PDF file.
+bool printToPdf(
+    AmortizationWindow& window, const QString& path, QPageSize::PageSizeId paper = QPageSize::A4)
+{
+    const print::PrintOutcome outcome = print::printSchedule(&window,
+        { window.latestSchedule(), window.findChild<QLabel*>("lblPayoff")->text() },
+        *window.findChild<QSvgWidget*>("picLogo")->renderer(), pdfPrinter(path, paper));
+    return outcome == print::PrintOutcome::Printed;
+}
+
 bool printToPdf(WindowDriver& driver, const QString& path)
 {
-    const print::PrintOutcome outcome = print::printSchedule(
-        &driver.window, *driver.find<QTableView>("mfgSchedule"),
-        *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
-        [&path](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            return true;
-        },
-        payoffLine(driver));
-    return outcome == print::PrintOutcome::Printed;
+    return printToPdf(driver.window, path);
 }
 
 // Runs `look` on the first modal dialog of type Dialog that opens, then
@@ -191,26 +205,19 @@ void WindowPrintTest::printsTheWindowsSchedule()
     const QString payoff = window.findChild<QLabel*>("lblPayoff")->text();
     QVERIFY(payoff.startsWith("Paid off ") && payoff.contains(" · without the extra: "));
 
+    // The pages end with the payoff row.
+    const int paid = 360 - window.findChild<QLineEdit*>("txtPaymentsSaved")->text().toInt();
+    QVERIFY(paid > 200 && paid < 360);
+    const int pageCount = (paid + rowsPerPage - 1) / rowsPerPage;
+
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    auto* logo = window.findChild<QSvgWidget*>("picLogo");
-    QVERIFY(logo);
-    const print::PrintOutcome outcome = print::printSchedule(
-        &window, *schedule, *summary, *logo->renderer(),
-        [&path, paper](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
-            return true;
-        },
-        payoff);
-    QCOMPARE(outcome, print::PrintOutcome::Printed);
-    QCOMPARE(schedule->rowAt(0), 0);
-    QCOMPARE(print_test::pdfPageCount(path), 8);
+    QVERIFY(printToPdf(window, path, QPageSize::PageSizeId(paper)));
+    QCOMPARE(print_test::pdfPageCount(path), pageCount);
 
     const auto pages = print_test::pdfTextPages(path);
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
-    QCOMPARE(pages->size(), 8);
+    QCOMPARE(pages->size(), pageCount);
 
     const auto cell = [](const QAbstractItemModel& model, int row, int column) {
         return model.index(row, column).data().toString();
@@ -239,7 +246,7 @@ void WindowPrintTest::printsTheWindowsSchedule()
         QVERIFY2(linesBeginningWith(text, { title(rows, 0), title(rows, 1) }) == 1,
             qPrintable(QString("no title row on page %1").arg(page + 1)));
         const int first = page * rowsPerPage;
-        const int last = qMin(first + rowsPerPage, 360);
+        const int last = qMin(first + rowsPerPage, paid);
         for (int row = 0; row < 360; ++row) {
             const int expected = row >= first && row < last ? 1 : 0;
             QVERIFY2(
@@ -294,20 +301,20 @@ void WindowPrintTest::figuresFollowTheLocale()
     QVERIFY(printToPdf(driver, path));
     const auto pages = print_test::pdfTextPages(path);
     QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
-    QCOMPARE(pages->size(), 8);
+    QCOMPARE(pages->size(), 6); // to the payoff, payment 260
 
     // pdftotext writes the locale's no-break space as a plain one.
     const auto plain = [](QString text) { return text.replace(QChar(0xa0), u' '); };
     const QString summaryLine = "^\\s*360\\s+" + QRegularExpression::escape(percent) + "\\s+"
         + QRegularExpression::escape(plain(principal)) + "\\s";
     const QString today = QDate::currentDate().toString(date);
-    for (int page = 0; page < 8; ++page) {
+    for (int page = 0; page < 6; ++page) {
         const QString& text = pages->at(page);
         QVERIFY2(
             text.contains(QRegularExpression(summaryLine, QRegularExpression::MultilineOption)),
             qPrintable(QString("page %1: %2").arg(page + 1).arg(text)));
         QVERIFY2(text.contains(QRegularExpression(
-                     QString("^Page %1 of 8\\s+%2\\s*$").arg(page + 1).arg(today),
+                     QString("^Page %1 of 6\\s+%2\\s*$").arg(page + 1).arg(today),
                      QRegularExpression::MultilineOption)),
             qPrintable(QString("footer of page %1: %2").arg(page + 1).arg(text)));
     }
@@ -404,15 +411,13 @@ void WindowPrintTest::previewShowsThePagesPrintGives()
     makeSchedule(driver, "360", "7.5", "100000");
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.pdf");
-    const print::PrintOutcome printed = print::printSchedule(
-        &driver.window, *driver.find<QTableView>("mfgSchedule"),
-        *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
-        [&path](QPrinter& printer, QWidget*) {
+    const print::PrintOutcome printed = print::printSchedule(&driver.window,
+        { driver.window.latestSchedule(), payoffLine(driver) },
+        *driver.find<QSvgWidget>("picLogo")->renderer(), [&path](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        },
-        payoffLine(driver));
+        });
     QCOMPARE(printed, print::PrintOutcome::Printed);
     const int printedPages = print_test::pdfPageCount(path);
     QVERIFY(printedPages >= 8);
@@ -487,54 +492,114 @@ void WindowPrintTest::printDialogOffersWhatIsHonoured()
 
 // A loan repaid by payment 4 of 12: the last printed rows still show what
 // the loan cost, in the same figures as the grid.
-void WindowPrintTest::rowsAfterPayoffPrintTheFinalTotals()
+// The grids printing makes from the schedule value print the very pages the
+// window's own grids print, text and pixels, for a schedule that ends with
+// its payoff.
+void WindowPrintTest::valueGivesTheGridsPages()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     DialogAnswerer notices;
-    AmortizationWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QLineEdit*>("txtNumberOfPayments")->setText("12");
-    window.findChild<QLineEdit*>("txtInterestRate")->setText("5");
-    window.findChild<QLineEdit*>("txtPrincipal")->setText("1200");
-    window.findChild<QLineEdit*>("txtExtra")->setText("300");
-    window.findChild<QPushButton*>("btnSchedule")->click();
+    WindowDriver driver;
+    makeSchedule(driver, "360", "7.5", "100000");
+    QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
+    driver.find<QTableView>("mfgSchedule")->scrollToBottom();
+
+    QTemporaryDir dir;
+    const QString fromValue = dir.filePath("value.pdf");
+    const QString fromGrids = dir.filePath("grids.pdf");
+    QVERIFY(printToPdf(driver, fromValue));
+    QCOMPARE(
+        print::printSchedule(&driver.window, *driver.find<QTableView>("mfgSchedule"),
+            *driver.find<QTableView>("mfgHeader"), *driver.find<QSvgWidget>("picLogo")->renderer(),
+            pdfPrinter(fromGrids), payoffLine(driver)),
+        print::PrintOutcome::Printed);
+    const auto text = print_test::pdfTextPages(fromValue);
+    QVERIFY2(text, "pdftotext (poppler-utils) is needed to read the printed text");
+    QCOMPARE(text->size(), 8);
+    QCOMPARE(*text, *print_test::pdfTextPages(fromGrids));
+    const QList<QImage> images = print_test::pdfPageImages(fromValue, 72);
+    QVERIFY2(!images.isEmpty(), "pdftoppm (poppler-utils) is needed to read the pages");
+    const QList<QImage> gridImages = print_test::pdfPageImages(fromGrids, 72);
+    QCOMPARE(images.size(), gridImages.size());
+    for (qsizetype page = 0; page < images.size(); ++page)
+        QVERIFY2(images[page] == gridImages[page], qPrintable(QString("page %1").arg(page + 1)));
+}
+
+void WindowPrintTest::pagesStopAtThePayoff_data()
+{
+    QTest::addColumn<QString>("payments");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("principal");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<int>("payoff"); // the payment that repays the loan
+    QTest::addColumn<int>("pages");
+    QTest::newRow("12 repaid with 4") << "12"
+                                      << "5"
+                                      << "1200"
+                                      << "300" << 4 << 1;
+    QTest::newRow("1200 repaid with 66") << "1200"
+                                         << "6"
+                                         << "100000"
+                                         << "1295" << 66 << 2;
+}
+
+// The screen keeps every row, those after the payoff with no rate; the
+// pages end with the payoff row and one line naming the payments not needed.
+void WindowPrintTest::pagesStopAtThePayoff()
+{
+    QFETCH(QString, payments);
+    QFETCH(QString, rate);
+    QFETCH(QString, principal);
+    QFETCH(QString, extra);
+    QFETCH(int, payoff);
+    QFETCH(int, pages);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialogAnswerer notices;
+    WindowDriver driver;
+    makeSchedule(driver, payments, rate, principal, extra);
     QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join('\n')));
 
-    auto* schedule = window.findChild<QTableView*>("mfgSchedule");
-    auto* summary = window.findChild<QTableView*>("mfgHeader");
-    const QAbstractItemModel& rows = *schedule->model();
-    QCOMPARE(rows.rowCount(), 12);
-    QCOMPARE(rows.index(3, 7).data().toString(), QString("$10.03")); // the payoff row
-    QCOMPARE(rows.index(3, 9).data().toString(), QString("$900.00"));
+    const int count = payments.toInt();
+    const QAbstractItemModel& rows = *driver.find<QTableView>("mfgSchedule")->model();
+    QCOMPARE(rows.rowCount(), count);
+    QCOMPARE(driver.text("txtPaymentsSaved"), QString::number(count - payoff));
+    QVERIFY(!rows.index(payoff - 1, 2).data().toString().isEmpty());
+    for (int row = payoff; row < count; ++row)
+        QCOMPARE(rows.index(row, 2).data().toString(), QString());
 
     QTemporaryDir dir;
     const QString path = dir.filePath("payoff.pdf");
-    auto* logo = window.findChild<QSvgWidget*>("picLogo");
-    QVERIFY(logo);
-    const print::PrintOutcome outcome = print::printSchedule(
-        &window, *schedule, *summary, *logo->renderer(), [&path](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            return true;
-        });
-    QCOMPARE(outcome, print::PrintOutcome::Printed);
-    const auto pages = print_test::pdfTextPages(path);
-    QVERIFY2(pages, "pdftotext (poppler-utils) is needed to read the printed text");
-    QCOMPARE(pages->size(), 1);
+    QVERIFY(printToPdf(driver, path));
+    QCOMPARE(print_test::pdfPageCount(path), pages);
+    const auto text = print_test::pdfTextPages(path);
+    QVERIFY2(text, "pdftotext (poppler-utils) is needed to read the printed text");
+    const QString closing = QString("Payments %1 to %2 are not needed: the loan is repaid with "
+                                    "payment %3.")
+                                .arg(payoff + 1)
+                                .arg(count)
+                                .arg(payoff);
+    const QString& last = text->last();
+    QVERIFY2(last.contains(closing), qPrintable(last));
+    for (int page = 0; page + 1 < text->size(); ++page)
+        QVERIFY(!text->at(page).contains("are not needed"));
 
-    for (int row = 3; row < 12; ++row) {
-        QStringList cells;
-        for (int column = 0; column < 10; ++column)
-            cells << rows.index(row, column).data().toString();
-        if (row > 3)
-            QCOMPARE(cells.mid(3, 7),
-                QStringList(
-                    { "$0.00", "$0.00", "$0.00", "$0.00", "$10.03", "$300.00", "$900.00" }));
-        QVERIFY2(linesBeginningWith(pages->front(), cells) == 1,
-            qPrintable(QString("row %1 as printed:\n%2").arg(row + 1).arg(pages->front())));
-    }
+    QStringList payoffRow;
+    for (int column = 0; column < 10; ++column)
+        payoffRow << rows.index(payoff - 1, column).data().toString();
+    QCOMPARE(linesBeginningWith(last, payoffRow), 1);
+    // The payoff row is the last printed, the closing line under it, the
+    // footer under that.
+    QStringList lines = last.split('\n');
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    const qsizetype closingAt = lines.indexOf(QRegularExpression(".*are not needed.*"));
+    QVERIFY(closingAt > 0);
+    QVERIFY(lines[closingAt - 1].trimmed().startsWith(QString::number(payoff) + " "));
+    QVERIFY(lines[closingAt + 1].contains(QString("Page %1 of %1").arg(pages)));
+    for (int row = payoff; row < count; ++row)
+        QCOMPARE(
+            linesBeginningWith(last,
+                { rows.index(row, 0).data().toString(), rows.index(row, 1).data().toString() }),
+            0);
 }
 
 QTEST_MAIN(WindowPrintTest)

@@ -1,0 +1,9 @@
+#include "layout_font.h"
+
+QFont layoutFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
