@@ -132,6 +132,7 @@ void AmortizationWindow::btnRateChanges_Click()
         return;
     settings_ = dialog.settings();
     showLoanSettings();
+    markOutOfDate();
 }
 
 void AmortizationWindow::btnPrepayments_Click()
@@ -142,6 +143,7 @@ void AmortizationWindow::btnPrepayments_Click()
         return;
     settings_ = dialog.settings();
     showLoanSettings();
+    markOutOfDate();
 }
 
 PaymentDate AmortizationWindow::paymentDateRule() const
