@@ -274,6 +274,14 @@
         <source>Prepayments…</source>
         <translation>Sondertilgungen…</translation>
     </message>
+    <message>
+        <source>Schedule needs a whole number of payments.</source>
+        <translation>Der Tilgungsplan braucht eine ganze Anzahl Raten.</translation>
+    </message>
+    <message>
+        <source>The schedule shows the loan before your changes. Press Schedule to update it.</source>
+        <translation>Der Tilgungsplan zeigt das Darlehen vor Ihren Änderungen. Klicken Sie auf Tilgungsplan, um ihn zu aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -512,10 +520,6 @@ fehlt oder kann nicht gelesen werden.</translation>
         <translation>Die Anzahl Raten darf nicht kleiner als zwei sein.</translation>
     </message>
     <message>
-        <source>Number of Payments is too large.</source>
-        <translation>Die Anzahl Raten ist zu groß.</translation>
-    </message>
-    <message>
         <source>%1 is not a valid number.</source>
         <translation>%1 ist keine gültige Zahl.</translation>
     </message>
@@ -574,6 +578,10 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>A prepayment cannot be used: each needs an Amount above zero and payments from 1 to Number of Payments, To Payment not before From Payment.</source>
         <translation>Eine Sondertilgung ist nicht verwendbar: jede braucht einen Betrag über null und Raten von 1 bis zur Anzahl Raten, die Bis-Rate nicht vor der Ab-Rate.</translation>
+    </message>
+    <message>
+        <source>Number of Payments is too large: at most %1 payments.</source>
+        <translation>Die Anzahl Raten ist zu groß: höchstens %1 Raten.</translation>
     </message>
 </context>
 <context>
@@ -935,6 +943,30 @@ fehlt oder kann nicht gelesen werden.</translation>
     <message>
         <source>The image could not be drawn.</source>
         <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Balance from %1 to %2, paid off %3</source>
+        <translation>Restschuld von %1 bis %2, getilgt am %3</translation>
+    </message>
+    <message>
+        <source>; without the extra %1</source>
+        <translation>; ohne Sondertilgung getilgt am %1</translation>
+    </message>
+    <message>
+        <source>Interest paid from %1 to %2, paid off %3</source>
+        <translation>Gezahlte Zinsen von %1 bis %2, getilgt am %3</translation>
+    </message>
+    <message>
+        <source>; without the extra %1 by %2</source>
+        <translation>; ohne Sondertilgung %1 bis zum %2</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Diagramm der Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest chart</source>
+        <translation>Diagramm der gezahlten Zinsen</translation>
     </message>
 </context>
 <context>
