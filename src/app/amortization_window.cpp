@@ -11,6 +11,7 @@
 #include "loan/number_of_payments_solver.h"
 #include "loan/payment_amount_solver.h"
 #include "loan/principal_solver.h"
+#include "loan/rules.h"
 #include "overview/payoff_text.h"
 #include "print/print_command.h"
 #include "schedule/amortization_engine.h"
@@ -141,6 +142,7 @@ AmortizationWindow::AmortizationWindow(QWidget* parent)
     setTabOrder();
     createAccessibility();
     createEngine();
+    watchForChanges();
 
     // The designed size is the smallest the window can be; any room beyond
     // it goes to the schedule, the other controls keeping their places.
@@ -262,6 +264,7 @@ void AmortizationWindow::createMenus()
         QKeySequence shortcut;
         void (AmortizationWindow::*handler)();
         QAction** kept = nullptr; // where the window keeps the action it needs again
+        QKeySequence alsoShortcut = {}; // a second key, not shown in the menu
     };
     struct Menu {
         const char* name;
@@ -306,7 +309,8 @@ void AmortizationWindow::createMenus()
                     &AmortizationWindow::mnuExport_Click, &mnuExport },
                 { "mnuSavePdf", tr("Save as P&DF…"), {}, &AmortizationWindow::mnuSavePdf_Click },
                 { "mnuExit", tr("E&xit"), QKeySequence(Qt::Key_F3),
-                    &AmortizationWindow::btnExit_Click },
+                    &AmortizationWindow::btnExit_Click, nullptr,
+                    QKeySequence(Qt::CTRL | Qt::Key_Q) },
             } },
         { "mnuEdit", tr("&Edit"),
             {
@@ -345,7 +349,9 @@ void AmortizationWindow::createMenus()
             QAction* action = item.handler ? menu->addAction(item.caption) : menu->addSeparator();
             action->setObjectName(QLatin1String(item.name));
             if (!item.shortcut.isEmpty()) {
-                action->setShortcut(item.shortcut);
+                action->setShortcuts(item.alsoShortcut.isEmpty()
+                        ? QList { item.shortcut }
+                        : QList { item.shortcut, item.alsoShortcut });
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             if (item.handler)
@@ -422,48 +428,123 @@ void AmortizationWindow::writeFields(const loan::LoanFields& fields)
     write(txtExtra, fields.extra, shown.extra);
     setTextIfChanged(txtInterestSaved, QString::fromStdString(fields.interestSaved));
     setTextIfChanged(txtPaymentsSaved, QString::fromStdString(fields.paymentsSaved));
-    btnSchedule->setEnabled(fields.scheduleEnabled);
+    setScheduleEnabled(fields.scheduleEnabled);
 }
 
-void AmortizationWindow::runCommand(Command command)
+void AmortizationWindow::setScheduleEnabled(bool enabled)
+{
+    // A greyed button alone leaves the user guessing; the status bar says
+    // why for as long as it stays greyed.
+    if (enabled == btnSchedule->isEnabled())
+        return;
+    btnSchedule->setEnabled(enabled);
+    if (enabled)
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(tr("Schedule needs a whole number of payments."));
+}
+
+void AmortizationWindow::runCommand(Command command, QLineEdit* result)
 {
     loan::LoanFields fields = readFields();
     const loan::Outcome outcome = command(fields, terms_, loan::rhythmOf(settings_));
     // Also on a notice: what the command did before it stopped (fields set
     // to "0", a cleared Balloon field) stays, as the user expects to see.
     writeFields(fields);
+    // The focus goes to the result, so that a screen reader reads it out,
+    // selected as on any entry to a field.
+    if (outcome.ok())
+        result->setFocus(Qt::OtherFocusReason);
     showOutcome(outcome);
 }
 
 void AmortizationWindow::showOutcome(loan::Outcome outcome)
 {
-    if (!outcome.ok())
-        ShowNotice(this, noticeText(outcome));
+    if (outcome.ok())
+        return;
+    ShowNotice(this, noticeText(outcome), {}, noticeKind(outcome));
+    if (QWidget* place = placeAtFault(outcome))
+        place->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* AmortizationWindow::placeAtFault(loan::Outcome outcome) const
+{
+    using loan::Notice;
+    // Of two fields a notice names together, the one still empty or zero.
+    const auto unset = [](const NumericField* field) {
+        const std::optional<double> value = loan::ReadNumber(field->figure());
+        return !value || *value == 0;
+    };
+    switch (outcome.notice) {
+    case Notice::NotANumber:
+        switch (outcome.field) {
+        case loan::Field::NumberOfPayments:
+            return txtNumberOfPayments;
+        case loan::Field::InterestRate:
+            return txtInterestRate;
+        case loan::Field::Principal:
+            return txtPrincipal;
+        case loan::Field::PaymentAmount:
+            return txtPaymentAmount;
+        case loan::Field::Extra:
+            return txtExtra;
+        case loan::Field::None:
+            return nullptr;
+        }
+        return nullptr;
+    case Notice::TooFewPayments:
+    case Notice::TooManyPayments:
+    case Notice::AcceleratedNeedsWholeMonths:
+        return txtNumberOfPayments;
+    case Notice::ScheduleNeedsTerms:
+        return unset(txtNumberOfPayments) ? txtNumberOfPayments : txtPrincipal;
+    case Notice::PaymentsNeedPaymentAndPrincipal:
+        return unset(txtPaymentAmount) ? txtPaymentAmount : txtPrincipal;
+    case Notice::RateNeedsPrincipalAndPayment:
+        return unset(txtPrincipal) ? txtPrincipal : txtPaymentAmount;
+    case Notice::PaymentTooSmall:
+    case Notice::PaymentDoesNotCoverInterest:
+        return txtPaymentAmount;
+    case Notice::RateChangeInvalid:
+    case Notice::InterestOnlyNotFewer:
+        return btnRateChanges;
+    case Notice::PrepaymentInvalid:
+        return btnPrepayments;
+    case Notice::NoScheduleToPrint:
+    case Notice::NoScheduleToExport:
+        return btnSchedule;
+    case Notice::None:
+    case Notice::OutOfRange:
+    case Notice::PrintFailed:
+    case Notice::SaveFailed:
+        break;
+    }
+    return nullptr;
 }
 
 void AmortizationWindow::btnNumberOfPayments_Click()
 {
-    runCommand(&loan::solveNumberOfPayments);
+    runCommand(&loan::solveNumberOfPayments, txtNumberOfPayments);
 }
 
 void AmortizationWindow::btnInterestRate_Click()
 {
-    runCommand(&loan::solveInterestRate);
+    runCommand(&loan::solveInterestRate, txtInterestRate);
 }
 
 void AmortizationWindow::btnPrincipal_Click()
 {
-    runCommand(&loan::solvePrincipal);
+    runCommand(&loan::solvePrincipal, txtPrincipal);
 }
 
 void AmortizationWindow::btnPaymentAmount_Click()
 {
-    runCommand(&loan::solvePaymentAmount);
+    runCommand(&loan::solvePaymentAmount, txtPaymentAmount);
 }
 
 void AmortizationWindow::btnBalloon_Click()
 {
-    runCommand(&loan::solveBalloon);
+    runCommand(&loan::solveBalloon, txtBalloon);
 }
 
 void AmortizationWindow::btnPrint_Click()
@@ -518,7 +599,7 @@ void AmortizationWindow::clearLoan()
             txtBalloon, static_cast<QLineEdit*>(txtExtra), txtInterestSaved, txtPaymentsSaved })
         field->clear();
     clearSchedule();
-    btnSchedule->setEnabled(true);
+    setScheduleEnabled(true);
     resetLoanSettings();
 }
 

@@ -204,8 +204,22 @@ private:
 
     loan::LoanFields readFields() const;
     void writeFields(const loan::LoanFields& fields);
-    void runCommand(Command command);
+    // Runs a solver; on success the focus goes to the field it solved for,
+    // so that a screen reader reads the new figure out.
+    void runCommand(Command command, QLineEdit* result);
+    // The notice of a command that stopped; the focus then goes to the
+    // field or button at fault, where there is one.
     void showOutcome(loan::Outcome outcome);
+    QWidget* placeAtFault(loan::Outcome outcome) const;
+    void setScheduleEnabled(bool enabled);
+
+    // Results out of date (amortization_window_freshness): from a change to
+    // a field, the start date or a setting after a Schedule until the next
+    // schedule is shown or Clear takes it away.
+    void watchForChanges();
+    void markOutOfDate();
+    bool scheduleOutOfDate() const;
+    void showFreshness();
     void showPrintOutcome(print::PrintOutcome outcome);
     // What Print and Print Preview print: the latest schedule, its payoff
     // line and the grid's current row.
@@ -217,6 +231,9 @@ private:
     schedule::SummaryModel* summaryModel_ = nullptr;
     // The latest schedule; null before the first and after Clear.
     schedule::SharedSchedule latest_;
+    // The schedule the user has changed the loan under since it was built;
+    // the results are out of date while it is still latest_.
+    schedule::SharedSchedule outOfDate_;
     overview::OverviewWindow* frmOverview = nullptr;
 
     NumericField* txtNumberOfPayments = nullptr;

@@ -133,6 +133,7 @@ void AmortizationWindow::btnRateChanges_Click()
         return;
     settings_ = dialog.settings();
     showLoanSettings();
+    markOutOfDate();
 }
 
 void AmortizationWindow::btnPrepayments_Click()
@@ -143,6 +144,7 @@ void AmortizationWindow::btnPrepayments_Click()
         return;
     settings_ = dialog.settings();
     showLoanSettings();
+    markOutOfDate();
 }
 
 PaymentDate AmortizationWindow::paymentDateRule() const

@@ -6,7 +6,6 @@
 #include "window_growth.h"
 
 #include "overview/overview_window.h"
-#include "overview/payoff_text.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -34,6 +33,7 @@ void AmortizationWindow::mnuOverview_Click()
         // Opened beside the main window, not in a corner of the screen.
         placeBeside(frmOverview, this);
         frmOverview->showLoan(latest_ ? latest_->overview : std::nullopt);
+        frmOverview->setOutOfDate(scheduleOutOfDate());
     }
     frmOverview->show();
     frmOverview->raise();
@@ -42,7 +42,8 @@ void AmortizationWindow::mnuOverview_Click()
 
 void AmortizationWindow::showLoanOverview()
 {
-    lblPayoff->setText(overview::payoffLine(latest_));
     if (frmOverview)
         frmOverview->showLoan(latest_ ? latest_->overview : std::nullopt);
+    // The payoff line, or what says the schedule is out of date.
+    showFreshness();
 }

@@ -9,6 +9,7 @@
 // the up and down arrows change the part at hand. Where the locale's short
 // date spells the month out and no longer fits the designed width, the picker
 // shows the date in the numeric ISO order instead of cutting the year off.
+// F4 and Alt+Down open the calendar, as they open any drop-down list.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 
@@ -22,4 +23,5 @@ protected:
 
 private:
     void chooseFormatForWidth();
+    void openCalendar();
 };

@@ -5,6 +5,7 @@
 #include "window_growth.h"
 
 #include "about/product.h"
+#include "edge/close_keys.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -136,6 +137,7 @@ HelpWindow::HelpWindow(QHelpEngine* engine)
 
     createNavigation();
     createActions();
+    addCloseKeys(*this);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(tabNavigation);

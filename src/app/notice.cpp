@@ -3,6 +3,8 @@
 #include "about/product.h"
 #include "about/product_texts.h"
 
+#include "loan/rules.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -42,7 +44,8 @@ QString noticeText(loan::Outcome outcome)
     case Notice::TooFewPayments:
         return Notices::tr("Number of Payments cannot be less than two.");
     case Notice::TooManyPayments:
-        return Notices::tr("Number of Payments is too large.");
+        return Notices::tr("Number of Payments is too large: at most %1 payments.")
+            .arg(loan::MaxPayments);
     case Notice::NotANumber:
         return Notices::tr("%1 is not a valid number.").arg(fieldCaption(outcome.field));
     case Notice::OutOfRange:
@@ -81,6 +84,19 @@ QString noticeText(loan::Outcome outcome)
         return Notices::tr("The schedule could not be saved.");
     }
     return {};
+}
+
+NoticeKind noticeKind(loan::Outcome outcome)
+{
+    // Only the request for a schedule informs: nothing went wrong, there is
+    // simply nothing yet to print or export.
+    switch (outcome.notice) {
+    case loan::Notice::NoScheduleToPrint:
+    case loan::Notice::NoScheduleToExport:
+        return NoticeKind::Information;
+    default:
+        return NoticeKind::Warning;
+    }
 }
 
 QString programTitle()

@@ -13,6 +13,10 @@ class QWidget;
 // The exact text of a notice; empty for Notice::None.
 QString noticeText(loan::Outcome outcome);
 
+// The icon a notice wears: information for a request, a warning for a
+// figure or a setting that cannot be used and for a failure.
+NoticeKind noticeKind(loan::Outcome outcome);
+
 // A field as a notice names it: its button's caption.
 QString fieldCaption(loan::Field field);
 

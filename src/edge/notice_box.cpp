@@ -4,10 +4,11 @@
 
 #include <QMessageBox>
 
-void ShowNotice(QWidget* parent, const QString& text, const QString& reason)
+void ShowNotice(QWidget* parent, const QString& text, const QString& reason, NoticeKind kind)
 {
     QMessageBox notice(
-        QMessageBox::Information, about::productTitle(), text, QMessageBox::Ok, parent);
+        kind == NoticeKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+        about::productTitle(), text, QMessageBox::Ok, parent);
     // An empty reason adds no line to the box.
     notice.setInformativeText(reason);
     notice.exec();

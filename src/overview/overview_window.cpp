@@ -1,14 +1,18 @@
 #include "overview_window.h"
 
 #include "chart_image.h"
+#include "chart_text.h"
 #include "loan_chart.h"
 #include "yearly_model.h"
 
 #include "edge/dates.h"
 #include "edge/locale_text.h"
+#include "edge/close_keys.h"
+#include "edge/dimmed.h"
 #include "edge/notice_box.h"
 #include "edge/table_clipboard.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -38,6 +42,15 @@ QChartView* chartView(const char* name, LoanChart& chart)
     return view;
 }
 
+// A screen reader meets the overview as a window of its own, as it meets
+// the main window; a plain widget would pass for a pane of another window.
+QAccessibleInterface* overviewAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(OverviewWindow::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 OverviewWindow::OverviewWindow(QWidget* parent)
@@ -47,6 +60,11 @@ OverviewWindow::OverviewWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOverview"));
     setWindowTitle(QCoreApplication::translate("overview", "Loan Overview"));
+    // A screen reader announces the window by its title and as a window.
+    setAccessibleName(windowTitle());
+    static const bool spokenAsWindow = (QAccessible::installFactory(overviewAccessible), true);
+    Q_UNUSED(spokenAsWindow);
+    addCloseKeys(*this);
     resize(760, 520);
 
     lblNoSchedule = new QLabel(
@@ -56,10 +74,13 @@ OverviewWindow::OverviewWindow(QWidget* parent)
 
     chtBalance = chartView("chtBalance", *balance_);
     chtInterest = chartView("chtInterest", *interest_);
+    chtBalance->setAccessibleName(QCoreApplication::translate("overview", "Balance chart"));
+    chtInterest->setAccessibleName(QCoreApplication::translate("overview", "Interest chart"));
 
     yearlyModel_ = new YearlyModel(this);
     mfgYearly = new QTableView;
     mfgYearly->setObjectName(QStringLiteral("mfgYearly"));
+    mfgYearly->setAccessibleName(QCoreApplication::translate("overview", "Yearly Totals"));
     mfgYearly->setModel(yearlyModel_);
     mfgYearly->setAlternatingRowColors(true);
     mfgYearly->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -167,7 +188,12 @@ void OverviewWindow::rebuild()
         balance_->showLoan(*loan_);
         interest_->showLoan(*loan_);
         yearlyModel_->setYears(loan_->years, loan_->total);
+        // The charts in words, for those who cannot see them.
+        chtBalance->setAccessibleDescription(chartText(LoanChart::Figure::Balance, *loan_));
+        chtInterest->setAccessibleDescription(chartText(LoanChart::Figure::TotalInterest, *loan_));
     } else {
+        chtBalance->setAccessibleDescription({});
+        chtInterest->setAccessibleDescription({});
         balance_->clear();
         interest_->clear();
         yearlyModel_->setYears({}, {});
@@ -195,6 +221,14 @@ void OverviewWindow::showRateSteps()
     }
     lblRateSteps->setVisible(!steps.empty());
     mfgRateSteps->setVisible(!steps.empty());
+}
+
+void OverviewWindow::setOutOfDate(bool outOfDate)
+{
+    setDimmed(*chtBalance, outOfDate);
+    setDimmed(*chtInterest, outOfDate);
+    setDimmed(*mfgYearly->viewport(), outOfDate);
+    setDimmed(*mfgRateSteps->viewport(), outOfDate);
 }
 
 QChartView* OverviewWindow::currentChart() const

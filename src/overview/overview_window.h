@@ -39,6 +39,10 @@ public:
     // hidden window builds its charts only when it is next shown.
     void showLoan(const std::optional<schedule::LoanOverview>& loan);
 
+    // Dims the charts and the yearly totals while the main window's results
+    // are out of date; they still show the schedule as it was built.
+    void setOutOfDate(bool outOfDate);
+
     // The save dialog of Save Image; the desktop's unless a test answers in
     // its place. It adds the suffix of the image type the user picked.
     void setSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }

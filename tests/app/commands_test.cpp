@@ -40,7 +40,8 @@ void CommandsTest::command_data()
     row("payment 100000 at 7.5 over 360", "btnPaymentAmount", { "360", "7.5", "100000", "", "9" },
         { "360", "7.5", "100000.00", "699.21", "" }, none);
     row("payment with 1201 payments", "btnPaymentAmount", { "1201", "6.5", "250000", "", "" },
-        { "1201", "6.5", "250000", "", "" }, "Number of Payments is too large.");
+        { "1201", "6.5", "250000", "", "" },
+        "Number of Payments is too large: at most 1200 payments.");
     row("payment with every field empty", "btnPaymentAmount", { "", "", "", "", "" },
         { "0", "0", "0", "", "" }, "Number of Payments cannot be less than two.");
     row("payment at a pasted rate of -5", "btnPaymentAmount", { "12", "-5", "1200", "", "" },
@@ -108,7 +109,7 @@ void CommandsTest::command()
     QCOMPARE(actual, expected);
     QCOMPARE(answerer.texts, notice.isEmpty() ? QStringList() : QStringList { notice });
     if (!notice.isEmpty()) {
-        QCOMPARE(answerer.icons, QList<QMessageBox::Icon> { QMessageBox::Information });
+        QCOMPARE(answerer.icons, QList<QMessageBox::Icon> { QMessageBox::Warning });
         QCOMPARE(answerer.titles, QStringList { "Quorvane Amortization Calculator" });
     }
     QCOMPARE(driver.button("btnSchedule")->isEnabled(), scheduleEnabled);

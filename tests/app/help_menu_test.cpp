@@ -69,6 +69,8 @@ private slots:
     void missingHelpGivesANotice();
     void webItemOpensTheHomePageAndReturns();
     void aboutIsModalOverTheMainWindow();
+    void closeKeysCloseTheHelp_data();
+    void closeKeysCloseTheHelp();
 
 private:
     QAction* menuItem(const char* name) const { return window_->findChild<QAction*>(name); }
@@ -235,6 +237,28 @@ void HelpMenuTest::aboutIsModalOverTheMainWindow()
     QCOMPARE(dialogs_->answered, 1);
     QVERIFY(blocked);
     QVERIFY(!window_->findChild<QDialog*>("frmAbout"));
+}
+
+void HelpMenuTest::closeKeysCloseTheHelp_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void HelpMenuTest::closeKeysCloseTheHelp()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    menuItem("mnuContents")->trigger();
+    HelpWindow* help = helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+
+    QTest::keyClick(help->findChild<QTextBrowser*>("brwTopic"), Qt::Key(key), modifiers);
+    QVERIFY(!help->isVisible());
+    QVERIFY(window_->isVisible());
 }
 
 QTEST_MAIN(HelpMenuTest)

@@ -124,13 +124,15 @@ void OverviewWindowTest::payoffLine()
     scheduleLoan(driver, n, extra);
     QTEST(payoff->text(), "line");
 
-    // A refused Schedule leaves the last schedule's line, as it leaves its rows.
+    // A refused Schedule leaves the last schedule, out of date since the
+    // field changed.
     {
         driver.setText("txtNumberOfPayments", "0");
         DialogAnswerer ok;
         driver.button("btnSchedule")->click();
         QCOMPARE(ok.texts.size(), 1);
-        QTEST(payoff->text(), "line");
+        QCOMPARE(payoff->text(),
+            "The schedule shows the loan before your changes. Press Schedule to update it.");
     }
 
     clearAll(driver);

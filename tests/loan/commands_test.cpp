@@ -49,7 +49,7 @@ void run(Command command)
 const char* const NoCover
     = "Payment Amount does not cover the interest: no number of payments repays the loan.";
 const char* const TooFew = "Number of Payments cannot be less than two.";
-const char* const TooMany = "Number of Payments is too large.";
+const char* const TooMany = "Number of Payments is too large: at most 1200 payments.";
 const char* const OutOfRange = "These figures are out of range for this calculation.";
 
 } // namespace

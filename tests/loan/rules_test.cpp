@@ -90,8 +90,9 @@ void RulesTest::readWholeNumber_data()
     QTest::newRow("-32768 fits") << "-32768" << -32768 << "";
     QTest::newRow("-32768.5 halves to -32768") << "-32768.5" << -32768 << "";
     QTest::newRow("32767.5 rounds past the range")
-        << "32767.5" << 0 << "Number of Payments is too large.";
-    QTest::newRow("32768 too large") << "32768" << 0 << "Number of Payments is too large.";
+        << "32767.5" << 0 << "Number of Payments is too large: at most 1200 payments.";
+    QTest::newRow("32768 too large")
+        << "32768" << 0 << "Number of Payments is too large: at most 1200 payments.";
     QTest::newRow("-32769 too small")
         << "-32769" << 0 << "Number of Payments cannot be less than two.";
     QTest::newRow("unreadable") << "1.2.3" << 0 << "Number of Payments is not a valid number.";
