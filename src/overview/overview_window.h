@@ -53,6 +53,7 @@ protected:
 
 private:
     void rebuild();
+    void fitTexts();
     void updateSaveButton();
     void copyYearly();
 
