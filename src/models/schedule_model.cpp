@@ -20,8 +20,10 @@ const QColor EvenRowColor(128, 255, 255);
 // desktop's theme gives the rest of the grid.
 const QColor RowTextColor(0, 0, 0);
 // Rows after the payoff are written in a quieter grey, so that the payoff
-// row stands out; it still reads at a contrast above 4.5:1 on both row colours.
-const QColor AfterPayoffTextColor(105, 105, 105);
+// row stands out; it still reads at a contrast of 5.8:1 on light cyan and
+// 7:1 on white, clear of the 4.5:1 that normal text needs even where
+// antialiasing lightens the strokes.
+const QColor AfterPayoffTextColor(89, 89, 89);
 
 } // namespace
 

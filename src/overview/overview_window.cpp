@@ -23,22 +23,32 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace overview {
 
 namespace {
+
+constexpr QSize ChartMinimum(480, 320);
+// Qt Charts keeps the legend this far inside the chart's margins on each side.
+constexpr int LegendInset = 9;
 
 QChartView* chartView(const char* name, LoanChart& chart)
 {
     auto* view = new QChartView(chart.chart());
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(480, 320);
+    view->setMinimumSize(ChartMinimum);
     return view;
 }
 
@@ -49,6 +59,42 @@ QAccessibleInterface* overviewAccessible(const QString& className, QObject* obje
     if (className != QLatin1String(OverviewWindow::staticMetaObject.className()))
         return nullptr;
     return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// The width a chart needs for its legend's labels whole on their one row:
+// each entry its marker, a gap, its label and a gap to the next. Qt's legend
+// shortens labels that do not fit rather than wrap them.
+int legendWidth(const QChart& chart)
+{
+    const QLegend* legend = chart.legend();
+    const QFontMetrics metrics(legend->font());
+    int width = 0;
+    for (QLegendMarker* entry : legend->markers())
+        if (entry->isVisible())
+            width += 2 * metrics.height() + metrics.horizontalAdvance(entry->label());
+    return width + chart.margins().left() + chart.margins().right() + 2 * LegendInset;
+}
+
+// The width a grid needs to show each column's title and cells whole when
+// its stretched columns share the room equally.
+int tableWidth(const QTableView& table)
+{
+    const QHeaderView* titles = table.horizontalHeader();
+    int fixed = 0;
+    int widestStretched = 0;
+    int stretched = 0;
+    for (int c = 0; c < titles->count(); ++c) {
+        const int need = std::max(titles->sectionSizeHint(c),
+            static_cast<const QAbstractItemView&>(table).sizeHintForColumn(c));
+        if (titles->sectionResizeMode(c) == QHeaderView::Stretch) {
+            widestStretched = std::max(widestStretched, need);
+            ++stretched;
+        } else {
+            fixed += need;
+        }
+    }
+    return fixed + stretched * widestStretched + 2 * table.frameWidth()
+        + table.verticalScrollBar()->sizeHint().width();
 }
 
 } // namespace
@@ -165,6 +211,18 @@ void OverviewWindow::showEvent(QShowEvent* event)
 {
     if (stale_)
         rebuild();
+    // Grown to fit its texts, the window may now reach past the edge of the
+    // screen it was placed on; it moves back within it.
+    layout()->activate();
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        QPoint topLeft = pos();
+        topLeft.rx() -= std::max(0, frame.right() - room.right());
+        topLeft.setX(std::max(topLeft.x(), room.left()));
+        if (topLeft != pos())
+            move(topLeft);
+    }
     QWidget::showEvent(event);
 }
 
@@ -199,6 +257,7 @@ void OverviewWindow::rebuild()
         yearlyModel_->setYears({}, {});
     }
     showRateSteps();
+    fitTexts();
     updateSaveButton();
 }
 
@@ -229,6 +288,15 @@ void OverviewWindow::setOutOfDate(bool outOfDate)
     setDimmed(*chtInterest, outOfDate);
     setDimmed(*mfgYearly->viewport(), outOfDate);
     setDimmed(*mfgRateSteps->viewport(), outOfDate);
+}
+
+void OverviewWindow::fitTexts()
+{
+    // A minimum width grows the window to it, so that it opens wide enough
+    // (and the desktop keeps it on the screen).
+    chtBalance->setMinimumWidth(std::max(ChartMinimum.width(), legendWidth(*balance_->chart())));
+    chtInterest->setMinimumWidth(std::max(ChartMinimum.width(), legendWidth(*interest_->chart())));
+    mfgYearly->setMinimumWidth(tableWidth(*mfgYearly));
 }
 
 QChartView* OverviewWindow::currentChart() const

@@ -59,6 +59,7 @@ protected:
 
 private:
     void rebuild();
+    void fitTexts();
     void updateSaveButton();
     void copyYearly();
     void showRateSteps();

@@ -56,7 +56,8 @@ GridPainter::GridPainter(const QTableView& view)
         const int logical = header.logicalIndex(visual);
         if (header.isSectionHidden(logical))
             continue;
-        Column column { logical, 0, toTwips(header.sectionSize(logical)), {}, {},
+        // The width the column needs, not the share of a wide window it shows.
+        Column column { logical, 0, toTwips(fittedColumnWidth(view, logical)), {}, {},
             header.defaultAlignment() };
         if (model) {
             column.title = model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();

@@ -18,16 +18,17 @@ class QTableView;
 inline constexpr int WidestRowsRole = Qt::UserRole + 1;
 
 // Gives a table view the look of the program's grids: the column titles as a
-// centred title row, the columns' widths, 240-twip rows, white cells on a
-// grey background with light grey grid lines, and no row header.
+// centred title row, the columns' widths spread over the grid's width,
+// 240-twip rows, cells on the palette's base colour with light grey grid
+// lines, and no row header.
 // The grid is one stop in the focus order: Tab leaves it, the arrows and
 // Page Up/Down move within it.
 void setUpGrid(
     QTableView& grid, QAbstractItemModel& model, std::span<const schedule::GridColumn> columns);
 
 // What a cell without a colour of its own is painted on, on screen and on
-// the printed page: the desktop's window colour. The grid's own grey base
-// shows only below its last row, and is never printed.
+// the printed page: the desktop's base colour, which also fills the grid
+// below its last row.
 QColor cellGround();
 
 // What a grid paints a cell in: its text colour on its background. A
@@ -40,6 +41,11 @@ struct CellColours {
 CellColours cellColours(const QPalette& grid, const QModelIndex& index, bool selected);
 
 // Gives every column its designed width, or more where its title or its
-// widest cell needs it, so that no figure is ever cut short. Run after the
-// model's rows change. See WidestRowsRole.
+// widest cell needs it, so that no figure is ever cut short; a grid wider
+// than its columns shares the room among them, now and whenever it is
+// resized. Run after the model's rows change. See WidestRowsRole.
 void fitColumns(const QTableView& grid, std::span<const schedule::GridColumn> columns);
+
+// A column's width as fitColumns fitted it, before any room was shared out:
+// what the column needs, whatever the window's size.
+int fittedColumnWidth(const QTableView& grid, int column);

@@ -154,6 +154,8 @@ private slots:
     void windowsReadInEitherTheme();
     void gridCellsReadInEitherTheme_data();
     void gridCellsReadInEitherTheme();
+    void rowsAfterPayoffReadOnBothRowColours_data();
+    void rowsAfterPayoffReadOnBothRowColours();
     void selectedRowsShowTheirFigures_data();
     void selectedRowsShowTheirFigures();
     void readableBehindShiftsTheLeast_data();
@@ -256,6 +258,47 @@ void ContrastTest::gridCellsReadInEitherTheme()
         expectReadable(QStringLiteral("%1 row %2 column %3").arg(grid).arg(row).arg(column),
             { painted.text, painted.background });
     }
+}
+
+void ContrastTest::rowsAfterPayoffReadOnBothRowColours_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+// Every row after the payoff, white and light cyan, selected or not, in
+// the colours the grid paints it.
+void ContrastTest::rowsAfterPayoffReadOnBothRowColours()
+{
+    QFETCH(QString, theme);
+    useTheme(theme);
+    WindowDriver driver;
+    scheduleLoan(driver, "1000");
+    auto* view = driver.find<QTableView>("mfgSchedule");
+    const QAbstractItemModel* model = view->model();
+    const QColor ordinaryText = model->index(0, 0).data(Qt::ForegroundRole).value<QColor>();
+
+    std::set<QRgb> grounds;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const bool after
+            = model->index(row, 0).data(Qt::ForegroundRole).value<QColor>() != ordinaryText;
+        if (!after)
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column)
+            for (const bool selected : { false, true }) {
+                const CellColours painted
+                    = cellColours(view->palette(), model->index(row, column), selected);
+                expectReadable(QStringLiteral("row %1 column %2%3")
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(selected ? " selected" : ""),
+                    { painted.text, painted.background });
+                if (!selected)
+                    grounds.insert(painted.background.rgb());
+            }
+    }
+    QCOMPARE(grounds.size(), std::size_t(2));
 }
 
 void ContrastTest::selectedRowsShowTheirFigures_data()

@@ -21,10 +21,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEngineCore>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -128,6 +133,7 @@ private slots:
     void suggestedFileNamesAreGerman();
     void helpIsGerman();
     void commandLineSpeaksGerman();
+    void overviewTextsFitAtOpeningSize();
 
 private:
     QTemporaryDir settings_;
@@ -380,6 +386,65 @@ void GermanTest::commandLineSpeaksGerman()
     const auto [noText, noDisplay] = run({});
     QVERIFY2(noDisplay.startsWith("quorvane-amortization: kann kein Fenster öffnen"),
         qPrintable(noDisplay));
+}
+
+// The Loan Overview as it opens under German settings: each chart's legend
+// shows its labels whole on its one row (Qt's legend shortens what does not
+// fit), and each title of the yearly grid fits its column.
+void GermanTest::overviewTextsFitAtOpeningSize()
+{
+    useLocale("de_DE");
+    WindowDriver driver;
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    driver.setText("txtNumberOfPayments", "360");
+    driver.setText("txtInterestRate", "7,5");
+    driver.setText("txtPrincipal", "1000000");
+    driver.setText("txtExtra", "200");
+    driver.find<QDateEdit>("dtpStartDate")->setDate(QDate(2027, 12, 31));
+    driver.button("btnSchedule")->click();
+    driver.find<QAction>("mnuOverview")->trigger();
+    auto* overview = driver.find<overview::OverviewWindow>("frmOverview");
+    QVERIFY(QTest::qWaitForWindowExposed(overview));
+    auto* tabs = overview->findChild<QTabWidget*>("tabOverview");
+
+    for (const char* name : { "chtBalance", "chtInterest" }) {
+        auto* view = overview->findChild<QChartView*>(name);
+        tabs->setCurrentWidget(view);
+        QCoreApplication::processEvents();
+        const QLegend* legend = view->chart()->legend();
+        const QFontMetrics metrics(legend->font());
+        // Each entry is its marker, a gap, its label and a gap to the next.
+        const int marker = metrics.height();
+        int needed = 0;
+        QStringList labels;
+        for (const QLegendMarker* entry : legend->markers())
+            if (entry->isVisible()) {
+                needed += 2 * marker + metrics.horizontalAdvance(entry->label());
+                labels << entry->label();
+            }
+        QCOMPARE(labels.size(), 4);
+        QVERIFY2(needed <= legend->geometry().width(),
+            qPrintable(QString("%1: %2 px for %3 in %4 px")
+                           .arg(name)
+                           .arg(needed)
+                           .arg(labels.join(", "))
+                           .arg(legend->geometry().width())));
+    }
+
+    auto* yearly = overview->findChild<QTableView*>("mfgYearly");
+    tabs->setCurrentWidget(yearly);
+    QCoreApplication::processEvents();
+    const QHeaderView* titles = yearly->horizontalHeader();
+    const QFontMetrics metrics(titles->font());
+    const int margin = titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    for (int c = 0; c < yearly->model()->columnCount(); ++c) {
+        const QString title = yearly->model()->headerData(c, Qt::Horizontal).toString();
+        const int needed = metrics.horizontalAdvance(title) + 2 * margin;
+        QVERIFY2(needed <= titles->sectionSize(c),
+            qPrintable(
+                QString("%1: %2 px in %3 px").arg(title).arg(needed).arg(titles->sectionSize(c))));
+    }
 }
 
 QTEST_MAIN(GermanTest)

@@ -4,6 +4,8 @@
 #include "dialog_answerer.h"
 #include "window_driver.h"
 
+#include "screen/grid_setup.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDateEdit>
@@ -66,13 +68,14 @@ void MainWindowTest::startsEmptyWithTitlesAndToday()
     QCOMPARE(titles,
         QStringList({ "#", "Date", "Interest Rate", "Principal", "Payment", "Applied Principal",
             "Applied Interest", "Total Interest", "Total Principal", "Total Extra" }));
-    // Each column is as wide as designed, or as its title needs.
+    // Each column is fitted as wide as designed, or as its title needs.
     const int designed[] = { 495, 1095, 1095, 1095, 1095, 1395, 1290, 1095, 1095, 900 };
     for (int c = 0; c < 10; ++c) {
-        const int width = schedule->horizontalHeader()->sectionSize(c);
+        const int width = fittedColumnWidth(*schedule, c);
         QVERIFY(width >= designed[c] / 15);
         QVERIFY(
             width == designed[c] / 15 || width == schedule->horizontalHeader()->sectionSizeHint(c));
+        QVERIFY(schedule->horizontalHeader()->sectionSize(c) >= width);
     }
 
     auto* summary = driver.find<QTableView>("mfgHeader");

@@ -5,9 +5,12 @@
 #include "window_driver.h"
 
 #include "screen/grid_columns.h"
+#include "screen/grid_setup.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -31,6 +34,10 @@ private slots:
     void aNewScheduleOpensAtRowOne();
     void noFigureOrTitleIsCut_data();
     void noFigureOrTitleIsCut();
+    void columnsFillTheGridWhole_data();
+    void columnsFillTheGridWhole();
+    void emptyAreaTakesTheBaseColour_data();
+    void emptyAreaTakesTheBaseColour();
 
 private:
     static QString cell(QTableView* grid, int row, int column)
@@ -342,6 +349,101 @@ void ScheduleWindowTest::noFigureOrTitleIsCut()
                     where + QString(": %1 > %2").arg(view->sizeHintForColumn(c)).arg(width)));
         }
     }
+}
+
+void ScheduleWindowTest::columnsFillTheGridWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("maximised");
+    for (const QLocale& locale : { QLocale(QLocale::English, QLocale::UnitedStates),
+             QLocale(QLocale::German, QLocale::Germany) })
+        for (const bool maximised : { false, true })
+            QTest::addRow(
+                "%s, %s", qPrintable(locale.name()), maximised ? "maximised" : "opening size")
+                << locale << maximised;
+}
+
+// A loan of large figures, 1,000,000 at 7.5 % over 360 with 200 extra: at
+// the window's opening size every column shows whole without scrolling
+// sideways, and at any size the columns reach the grid's right edge.
+void ScheduleWindowTest::columnsFillTheGridWhole()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, maximised);
+
+    QLocale::setDefault(locale);
+    WindowDriver driver;
+    if (maximised)
+        driver.window.showMaximized();
+    else
+        driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    driver.setText("txtNumberOfPayments", "360");
+    driver.setText("txtInterestRate", locale.toString(7.5));
+    driver.setText("txtPrincipal", "1000000");
+    driver.setText("txtExtra", "200");
+    DialogAnswerer answerer;
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('\n')));
+    QCoreApplication::processEvents();
+
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    const QAbstractItemView* view = grid;
+    grid->verticalHeader()->setResizeContentsPrecision(-1);
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    int fitted = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        QVERIFY2(view->sizeHintForColumn(c) <= width,
+            qPrintable(
+                QString("column %1: %2 > %3").arg(c).arg(view->sizeHintForColumn(c)).arg(width)));
+        QVERIFY(fittedColumnWidth(*grid, c) <= width);
+        fitted += fittedColumnWidth(*grid, c);
+    }
+    // Wider than the columns need, the room is shared out, not left grey.
+    if (maximised)
+        QVERIFY(fitted < grid->viewport()->width());
+}
+
+void ScheduleWindowTest::emptyAreaTakesTheBaseColour_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("light") << QColor(Qt::white);
+    QTest::newRow("dark") << QColor(30, 30, 30);
+}
+
+// Before a schedule and below a short one the grid shows the palette's base
+// colour, as an empty list does on the desktop.
+void ScheduleWindowTest::emptyAreaTakesTheBaseColour()
+{
+    QFETCH(QColor, base);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Base, base);
+    QApplication::setPalette(palette);
+
+    WindowDriver driver;
+    // Tall enough for a year's rows and room below them.
+    driver.window.resize(driver.window.width(), 900);
+    driver.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    auto* grid = driver.find<QTableView>("mfgSchedule");
+    const auto belowTheRows = [&] {
+        const QImage image = grid->viewport()->grab().toImage();
+        return QColor(image.pixel(image.width() / 2, image.height() - 2));
+    };
+    QCOMPARE(belowTheRows(), base);
+
+    driver.setText("txtNumberOfPayments", "12");
+    driver.setText("txtInterestRate", "6");
+    driver.setText("txtPrincipal", "1000");
+    DialogAnswerer answerer;
+    QTest::mouseClick(driver.button("btnSchedule"), Qt::LeftButton);
+    QCOMPARE(grid->model()->rowCount(), 12);
+    QCOMPARE(belowTheRows(), base);
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(ScheduleWindowTest)
