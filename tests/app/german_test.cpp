@@ -342,7 +342,7 @@ void GermanTest::helpIsGerman()
         "Tilgungsplan", "Leeren", "Drucken", "Beenden" };
     const QList<QUrl> topics
         = engine.files(engine.registeredDocumentations().value(0), QString(), "htm");
-    QCOMPARE(topics.size(), 20);
+    QCOMPARE(topics.size(), 21);
     QString all;
     for (const QUrl& topic : topics) {
         const QString text
@@ -433,7 +433,7 @@ void GermanTest::overviewTextsFitAtOpeningSize()
     }
 
     auto* yearly = overview->findChild<QTableView*>("mfgYearly");
-    tabs->setCurrentWidget(yearly);
+    tabs->setCurrentWidget(overview->findChild<QWidget*>("pgYearly"));
     QCoreApplication::processEvents();
     const QHeaderView* titles = yearly->horizontalHeader();
     const QFontMetrics metrics(titles->font());

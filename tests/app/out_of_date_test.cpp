@@ -152,7 +152,8 @@ void OutOfDateTest::markFollowsTheLoan()
     }
     QCOMPARE(markOf(driver).dimmed, false);
     QCOMPARE(markOf(driver).chartsDimmed, false);
-    QVERIFY(driver.find<QLabel>("lblPayoff")->text().startsWith("Paid off"));
+    // The payoff line again, naming the rhythm first when it is not monthly.
+    QVERIFY(driver.find<QLabel>("lblPayoff")->text().contains("Paid off"));
 
     // Clear takes a marked schedule away with its mark.
     driver.setText("txtPrincipal", "80000");
