@@ -5,10 +5,10 @@
 #include "loan_chart.h"
 #include "yearly_model.h"
 
-#include "edge/dates.h"
-#include "edge/locale_text.h"
 #include "edge/close_keys.h"
+#include "edge/dates.h"
 #include "edge/dimmed.h"
+#include "edge/locale_text.h"
 #include "edge/notice_box.h"
 #include "edge/table_clipboard.h"
 
@@ -22,9 +22,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
