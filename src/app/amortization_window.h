@@ -74,6 +74,7 @@
 struct CommandLine;
 class NumericField;
 class QAction;
+class SettingsDialog;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -199,6 +200,8 @@ private:
     void remember(const QString& path);
     void showLoanSettings();
     void resetLoanSettings();
+    // Runs a settings dialog and takes what OK applied.
+    void applySettings(SettingsDialog& dialog);
     // The date each payment falls on, as the dialogs show it.
     std::function<QDate(int payment)> paymentDateRule() const;
 

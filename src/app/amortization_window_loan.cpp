@@ -8,6 +8,7 @@
 #include "field_text.h"
 #include "prepayments_dialog.h"
 #include "rate_changes_dialog.h"
+#include "settings_dialog.h"
 
 #include "edge/dates.h"
 #include "loan/rules.h"
@@ -129,17 +130,19 @@ void AmortizationWindow::btnRateChanges_Click()
 {
     RateChangesDialog dialog(
         settings_, typedNumberOfPayments(txtNumberOfPayments->text()), paymentDateRule(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    settings_ = dialog.settings();
-    showLoanSettings();
-    markOutOfDate();
+    applySettings(dialog);
 }
 
 void AmortizationWindow::btnPrepayments_Click()
 {
     PrepaymentsDialog dialog(
         settings_, typedNumberOfPayments(txtNumberOfPayments->text()), paymentDateRule(), this);
+    applySettings(dialog);
+}
+
+void AmortizationWindow::applySettings(SettingsDialog& dialog)
+{
+    // OK has checked the dialog's copy; Cancel leaves the loan as it was.
     if (dialog.exec() != QDialog::Accepted)
         return;
     settings_ = dialog.settings();
