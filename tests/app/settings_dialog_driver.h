@@ -106,4 +106,18 @@ inline void fill(SettingsDialog& dialog, const Rows& rows)
     }
 }
 
+// The grid's rows as it shows them.
+inline Rows shownRows(SettingsDialog& dialog)
+{
+    const QAbstractItemModel* model = gridOf(dialog)->model();
+    Rows rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model->columnCount(); ++c)
+            row << model->index(r, c).data().toString();
+        rows << row;
+    }
+    return rows;
+}
+
 } // namespace settings_test
