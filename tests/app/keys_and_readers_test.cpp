@@ -47,17 +47,6 @@ void showActive(QWidget& window)
         qFatal("%s did not become active", qPrintable(window.objectName()));
 }
 
-void scheduleLoan(WindowDriver& driver)
-{
-    driver.setText("txtNumberOfPayments", "360");
-    driver.setText("txtInterestRate", "7.5");
-    driver.setText("txtPrincipal", "100000");
-    driver.setText("txtPaymentAmount", "");
-    driver.setText("txtExtra", "100");
-    driver.find<QDateEdit>("dtpStartDate")->setDate(QDate(2027, 1, 31));
-    driver.button("btnSchedule")->click();
-}
-
 } // namespace
 
 void KeysAndReadersTest::ctrlQQuitsAsF3Does_data()
@@ -211,7 +200,7 @@ void KeysAndReadersTest::overviewSpeaks()
     QVERIFY(spoken);
     QCOMPARE(spoken->role(), QAccessible::Window);
 
-    scheduleLoan(driver);
+    driver.scheduleEarlyPayoffLoan();
     auto* balance = overview->findChild<QChartView*>("chtBalance");
     auto* interest = overview->findChild<QChartView*>("chtInterest");
     QCOMPARE(balance->accessibleName(), "Balance chart");

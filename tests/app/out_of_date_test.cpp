@@ -50,17 +50,6 @@ Mark markOf(WindowDriver& driver)
         driver.find<QLabel>("lblPayoff")->text() == OutOfDateLine };
 }
 
-void scheduleLoan(WindowDriver& driver)
-{
-    driver.setText("txtNumberOfPayments", "360");
-    driver.setText("txtInterestRate", "7.5");
-    driver.setText("txtPrincipal", "100000");
-    driver.setText("txtPaymentAmount", "");
-    driver.setText("txtExtra", "100");
-    driver.find<QDateEdit>("dtpStartDate")->setDate(QDate(2027, 1, 31));
-    driver.button("btnSchedule")->click();
-}
-
 // Answers the settings dialog a button opens with OK or Cancel.
 void answerSettings(WindowDriver& driver, const char* button, bool ok)
 {
@@ -101,7 +90,7 @@ void OutOfDateTest::markFollowsTheLoan()
 
     WindowDriver driver;
     driver.find<QAction>("mnuOverview")->trigger();
-    scheduleLoan(driver);
+    driver.scheduleEarlyPayoffLoan();
     const QString payoffLine = driver.find<QLabel>("lblPayoff")->text();
     QVERIFY(payoffLine.startsWith("Paid off"));
     QCOMPARE(markOf(driver).dimmed, false);
@@ -174,7 +163,7 @@ void OutOfDateTest::markFollowsTheLoan()
 void OutOfDateTest::copyGivesTheScheduleAsBuilt()
 {
     WindowDriver driver;
-    scheduleLoan(driver);
+    driver.scheduleEarlyPayoffLoan();
     driver.find<QAction>("mnuSelectAll")->trigger();
     driver.find<QAction>("mnuCopy")->trigger();
     const QString asBuilt = QApplication::clipboard()->text();
