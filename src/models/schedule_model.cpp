@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 
 #include <algorithm>
 
@@ -24,6 +25,14 @@ const QColor RowTextColor(0, 0, 0);
 // 7:1 on white, clear of the 4.5:1 that normal text needs even where
 // antialiasing lightens the strokes.
 const QColor AfterPayoffTextColor(89, 89, 89);
+
+QFont payoffFont()
+{
+    // Only the weight: the grid's own font gives the rest.
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
 
 } // namespace
 
@@ -49,6 +58,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
         return row.period % 2 == 0 ? EvenRowColor : OddRowColor;
     case Qt::ForegroundRole:
         return row.afterPayoff ? AfterPayoffTextColor : RowTextColor;
+    case Qt::FontRole:
+        return isPayoffRow(index.row()) ? QVariant(payoffFont()) : QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() == 0)
             return QVariant::fromValue(Qt::AlignCenter | Qt::AlignVCenter);
@@ -58,6 +69,13 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+bool ScheduleModel::isPayoffRow(int row) const
+{
+    const std::size_t at = static_cast<std::size_t>(row);
+    return row >= 0 && at < rows().size() && !rows()[at].afterPayoff
+        && (at + 1 == rows().size() || rows()[at + 1].afterPayoff);
 }
 
 QString ScheduleModel::displayText(const ScheduleRow& row, int column) const
@@ -99,8 +117,16 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
             "GridColumns", ScheduleColumns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
-    if (role == WidestRowsRole)
-        return widestRows(section);
+    if (role == WidestRowsRole) {
+        QVariantList picks = widestRows(section);
+        // The payoff row is bold, and so may be wider than a larger value.
+        for (int row = rowCount() - 1; row >= 0; --row)
+            if (isPayoffRow(row)) {
+                picks << row;
+                break;
+            }
+        return picks;
+    }
     return {};
 }
 

@@ -2,7 +2,8 @@
 
 // The schedule grid's model: one row per payment over the plain rows the
 // Schedule command yields. It formats at the edge (locale currency, short
-// dates) and colours the rows alternately, white and light cyan.
+// dates) and colours the rows alternately, white and light cyan; the payoff
+// row is bold and the rows after it grey.
 
 #include "schedule/latest_schedule.h"
 
@@ -23,6 +24,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The last row that pays, in bold: where the loan is repaid.
+    bool isPayoffRow(int row) const;
 
     // Shows the schedule's rows, replacing every row in one reset however
     // many there are; null shows none.

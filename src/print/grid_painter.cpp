@@ -283,7 +283,10 @@ const GridPainter::TextStyle& GridPainter::cellStyle(const QFont& screenFont) co
             return style;
     }
     ownFonts_.emplace_back(
-        screenFont, TextStyle { PrintFont(screenFont, view_), cellText_.margin });
+        // A cell's own font names what it changes (the payoff row its
+        // weight); the grid's font gives the rest, as on screen.
+        screenFont,
+        TextStyle { PrintFont(screenFont.resolve(view_.font()), view_), cellText_.margin });
     return ownFonts_.back().second;
 }
 

@@ -268,7 +268,7 @@ void ContrastTest::rowsAfterPayoffReadOnBothRowColours_data()
 }
 
 // Every row after the payoff, white and light cyan, selected or not, in
-// the colours the grid paints it.
+// the colours the grid paints it; the payoff row alone is bold.
 void ContrastTest::rowsAfterPayoffReadOnBothRowColours()
 {
     QFETCH(QString, theme);
@@ -280,11 +280,19 @@ void ContrastTest::rowsAfterPayoffReadOnBothRowColours()
     const QColor ordinaryText = model->index(0, 0).data(Qt::ForegroundRole).value<QColor>();
 
     std::set<QRgb> grounds;
+    int payoffRows = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
-        const bool after
-            = model->index(row, 0).data(Qt::ForegroundRole).value<QColor>() != ordinaryText;
+        const QModelIndex first = model->index(row, 0);
+        const QVariant font = first.data(Qt::FontRole);
+        const bool bold = font.isValid() && font.value<QFont>().bold();
+        payoffRows += bold ? 1 : 0;
+        const bool after = first.data(Qt::ForegroundRole).value<QColor>() != ordinaryText;
         if (!after)
             continue;
+        QVERIFY2(!bold, qPrintable(QStringLiteral("row %1 is bold").arg(row)));
+        // The row before the first grey one is the payoff row.
+        if (grounds.empty())
+            QVERIFY(model->index(row - 1, 0).data(Qt::FontRole).value<QFont>().bold());
         for (int column = 0; column < model->columnCount(); ++column)
             for (const bool selected : { false, true }) {
                 const CellColours painted
@@ -298,6 +306,7 @@ void ContrastTest::rowsAfterPayoffReadOnBothRowColours()
                     grounds.insert(painted.background.rgb());
             }
     }
+    QCOMPARE(payoffRows, 1);
     QCOMPARE(grounds.size(), std::size_t(2));
 }
 

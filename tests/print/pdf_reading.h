@@ -1,14 +1,16 @@
 #pragma once
 
-// Reads back a printed PDF: its pages counted from the file itself, its text,
-// page by page, through pdftotext, and its pages as images through pdftoppm
-// (both poppler-utils).
+// Reads back a printed PDF: its pages and fonts from the file itself, its
+// text, page by page and word by word, through pdftotext, and its pages as
+// images through pdftoppm (both poppler-utils).
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -72,6 +74,56 @@ inline QList<QImage> pdfPageImages(const QString& path, int dpi)
     for (const QString& file : files)
         pages.append(QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32));
     return pages;
+}
+
+// The faces of the fonts the file embeds, by their PostScript names with
+// any subset tag taken off ("LiberationSans-Bold").
+inline QSet<QString> pdfFontFaces(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString content = QString::fromLatin1(file.readAll());
+    static const QRegularExpression baseFont(
+        QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/<>\\[\\]()]+)"));
+    QSet<QString> faces;
+    for (auto it = baseFont.globalMatch(content); it.hasNext();)
+        faces.insert(it.next().captured(1));
+    return faces;
+}
+
+// A word of a page and the box its glyphs take, in points from the page's
+// top-left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of one page (1-based) as pdftotext -bbox finds them; none when
+// pdftotext is missing or fails.
+inline QList<PdfWord> pdfWords(const QString& path, int page)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftotext,
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+            QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-") });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+        "([^<]*)</word>"));
+    QList<PdfWord> words;
+    const QString xhtml = QString::fromUtf8(process.readAllStandardOutput());
+    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        words.append({ match.captured(5),
+            QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())) });
+    }
+    return words;
 }
 
 // The period numbers of the schedule rows on a page, read from the lines that

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
@@ -44,6 +47,7 @@ private slots:
     void valueGivesTheGridsPages();
     void pagesStopAtThePayoff_data();
     void pagesStopAtThePayoff();
+    void payoffRowPrintsBoldWithinItsCells();
 };
 
 namespace {
@@ -158,6 +162,23 @@ int runsOf(const QList<QRgb>& pixels, QColor colour, int tolerance = 24)
         inRun = hit;
     }
     return runs;
+}
+
+// The words of the lowest printed line that begins with `first`, left to right.
+QList<print_test::PdfWord> lineBeginningWith(
+    const QList<print_test::PdfWord>& words, const QString& first)
+{
+    qreal top = -1;
+    for (const print_test::PdfWord& word : words)
+        if (word.text == first)
+            top = qMax(top, word.box.top());
+    QList<print_test::PdfWord> line;
+    for (const print_test::PdfWord& word : words)
+        if (top >= 0 && qAbs(word.box.top() - top) < 0.5)
+            line.append(word);
+    std::sort(line.begin(), line.end(),
+        [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    return line;
 }
 
 } // namespace
@@ -600,6 +621,45 @@ void WindowPrintTest::pagesStopAtThePayoff()
             linesBeginningWith(last,
                 { rows.index(row, 0).data().toString(), rows.index(row, 1).data().toString() }),
             0);
+}
+
+// The payoff row is bold on the page as on screen, in the bold of the grid's
+// own face: a bold borrowed from another face would not measure as it is
+// drawn, and its right-aligned figures would run past their cells.
+void WindowPrintTest::payoffRowPrintsBoldWithinItsCells()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DialogAnswerer notices;
+    WindowDriver driver;
+    makeSchedule(driver, "360", "7.5", "100000", "200"); // repaid with payment 191, on page 4
+    const QAbstractItemModel& rows = *driver.find<QTableView>("mfgSchedule")->model();
+    for (const int row : { 189, 191 })
+        QVERIFY(!rows.index(row, 3).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(rows.index(190, 3).data(Qt::FontRole).value<QFont>().bold());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bold.pdf");
+    QVERIFY(printToPdf(driver, path));
+    QCOMPARE(print_test::pdfPageCount(path), 4);
+    const QString face
+        = QFontInfo(driver.find<QTableView>("mfgSchedule")->font()).family().remove(QChar(' '));
+    QCOMPARE(print_test::pdfFontFaces(path), QSet<QString>({ face, face + "-Bold" }));
+
+    // Principal to Total Extra are right-aligned: each of the payoff row's
+    // eight figures ends where the figure above it ends.
+    const QList<print_test::PdfWord> words = print_test::pdfWords(path, 4);
+    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) is needed to read the printed text");
+    const QList<print_test::PdfWord> above = lineBeginningWith(words, "190");
+    const QList<print_test::PdfWord> payoff = lineBeginningWith(words, "191");
+    QCOMPARE(payoff.size(), above.size());
+    QVERIFY(payoff.size() > 8);
+    for (qsizetype i = payoff.size() - 8; i < payoff.size(); ++i)
+        QVERIFY2(qAbs(payoff[i].box.right() - above[i].box.right()) < 0.25,
+            qPrintable(QString("%1 ends at %2, %3 above it at %4")
+                           .arg(payoff[i].text)
+                           .arg(payoff[i].box.right())
+                           .arg(above[i].text)
+                           .arg(above[i].box.right())));
 }
 
 QTEST_MAIN(WindowPrintTest)
